@@ -1,0 +1,30 @@
+#pragma once
+// A complete, fresh world for a headless test: scripted keys, a console, a scratch working
+// directory and empty state objects.
+#include "model/World.h"
+#include "platform/ScriptedBackend.h"
+#include "support/ScratchDir.h"
+
+namespace kirvo::testing {
+
+struct TestWorld {
+  ScratchDir dir;
+  ScriptedBackend keys;
+  Console console{keys};
+  Directory directory{dir.Path()};
+  Session session;
+  ModelCatalogue catalogue;
+  Alphabet alphabet;
+  LoadedModel model;
+  World world{console, directory, session, catalogue, alphabet, model};
+
+  // The screen as it is now (not only as last presented).
+  std::string ScreenText() const { return console.screen().Text(); }
+  std::string Row(int row) const { return console.screen().RowText(row); }
+};
+
+// Compares a whole screen with the expected 25 rows (UTF-8, trailing blanks may be left out
+// of the expectation) and reports the first rows that differ.
+::testing::AssertionResult ScreenMatches(const Screen& screen, std::string_view expected);
+
+}  // namespace kirvo::testing
