@@ -1,0 +1,44 @@
+#pragma once
+// Seeded generator of random valid models: alphabets, rules of every line kind, order lists
+// with all three sections and persistent rules, and words over the alphabet. "Valid" means
+// what the makeup editor could have built and the makeup writer and reader carry unchanged:
+// feature names of 2 to 8 characters that are no keyword, unique upper-case rule names that
+// no order keyword begins, IF-lines whose Branching-type lines refer only to later labels
+// and together reach every line, THEN labels below 100.
+#include <random>
+#include <string>
+
+#include "model/Model.h"
+
+namespace kirvo::testing {
+
+using Rng = std::mt19937;
+
+struct RandomModelShape {
+  int minFeatures = 2, maxFeatures = kMaxFeatures;
+  int minLetters = 2, maxLetters = kMaxLetters;
+  int maxIfLines = 6;    // at most 26
+  int maxThenLines = 4;  // at most 25
+  // Word positions and offsets mostly stay near the word; now and then they take the
+  // extreme values of their signed byte.
+  bool extremeLocations = true;
+};
+
+// A random alphabet, working copies filled.
+void RandomAlphabet(Rng& rng, Alphabet& alphabet, const RandomModelShape& shape = {});
+
+// One rule with a random body, allocated in the model's arena but not linked.
+RuleRecord* RandomRule(Rng& rng, const Alphabet& alphabet, LoadedModel& model,
+                       std::string_view name, const RandomModelShape& shape = {});
+
+// ruleCount rules, linked and numbered, and random order lists over them.
+void RandomModel(Rng& rng, const Alphabet& alphabet, LoadedModel& model, int ruleCount,
+                 const RandomModelShape& shape = {});
+
+// Random order lists over the rules in RuleList (any section may stay empty).
+void RandomOrder(Rng& rng, LoadedModel& model);
+
+// A word of the given length made of the alphabet's letters.
+std::string RandomWord(Rng& rng, const Alphabet& alphabet, int length);
+
+}  // namespace kirvo::testing
