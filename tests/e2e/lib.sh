@@ -1,0 +1,58 @@
+# Helpers for end-to-end tests: each test runs the real program in its own tmux server at
+# 80x25 and reads the screen. Usage: source this file with KIRVO (the binary) set.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+E2E_SOCKET="kirvo-e2e-$$-$RANDOM"
+E2E_DIR=$(mktemp -d)
+E2E_STATUS="$E2E_DIR/.exit-status"
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+# Starts the program in the scratch directory; its exit status lands in $E2E_STATUS.
+e2e_start() {
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -c "$E2E_DIR" \
+    "TERM=${E2E_TERM:-xterm-256color} $KIRVO; echo \$? > $E2E_STATUS; sleep 30"
+  tmux -L "$E2E_SOCKET" set -g status off
+}
+
+e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p; }
+
+e2e_keys() { tmux -L "$E2E_SOCKET" send-keys "$@"; }
+
+# Waits until the screen shows the text (a fixed string), or fails after 10 seconds.
+e2e_wait_for() {
+  local text=$1
+  for _ in $(seq 1 200); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  echo "FAIL: timed out waiting for: $text" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2
+  return 1
+}
+
+e2e_wait_exit() {
+  for _ in $(seq 1 200); do
+    if [ -s "$E2E_STATUS" ]; then
+      cat "$E2E_STATUS"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "FAIL: the program did not end" >&2
+  e2e_screen >&2
+  return 1
+}
+
+e2e_expect_no() {
+  if e2e_screen | grep -qF -- "$1"; then
+    echo "FAIL: screen should not show: $1" >&2
+    e2e_screen >&2
+    return 1
+  fi
+}
