@@ -11,6 +11,11 @@ if(KIRVO_SANITIZE)
                                                  -fno-omit-frame-pointer)
   target_link_options(kirvo_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KIRVO_FUZZ)
+  # The libraries are instrumented too, so that the fuzzers see coverage of the code they test.
+  target_compile_options(kirvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(kirvo_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(kirvo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # One static library per layer; each links only the layers below it.

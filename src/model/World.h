@@ -7,6 +7,16 @@
 
 namespace kirvo {
 
+// The one saved screen of the pop-up boxes (boxes never nest): the screen and cursor as they
+// were, and the mark of the model's arena taken when the box opened.
+struct ScreenSaveArea {
+  bool inUse = false;
+  int refusedOpens = 0;  // boxes asked for while one was open, each with its own CloseBox
+  TextWindow boxWindow;  // the open box's window, given back when a refused box closes
+  Console::Snapshot snapshot;
+  Arena::Mark heapMark;
+};
+
 struct World {
   Console& console;
   Directory& directory;
@@ -14,6 +24,7 @@ struct World {
   ModelCatalogue& catalogue;
   Alphabet& alphabet;
   LoadedModel& model;
+  ScreenSaveArea saveArea{};
 };
 
 }  // namespace kirvo

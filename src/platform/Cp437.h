@@ -96,7 +96,7 @@ struct Cp437Text {
 };
 
 namespace detail {
-consteval char32_t DecodeUtf8At(const char* s, std::size_t& i) {
+constexpr char32_t DecodeUtf8At(const char* s, std::size_t& i) {
   auto b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) {
     ++i;
@@ -126,10 +126,15 @@ consteval auto EncodeCp437() {
 template <Utf8Literal S>
 inline constexpr auto kCp437Literal = EncodeCp437<S>();
 
-namespace literals {
 template <Utf8Literal S>
-constexpr std::string_view operator""_cp() {
-  return kCp437Literal<S>.view();
+inline constexpr std::string_view kCp437View = kCp437Literal<S>.view();
+
+namespace literals {
+// The literal hands out a reference to a view held in static storage: returning the view by
+// value trips a clang 14 crash when the literal initialises a std::string directly.
+template <Utf8Literal S>
+constexpr const std::string_view& operator""_cp() {
+  return kCp437View<S>;
 }
 }  // namespace literals
 

@@ -1,6 +1,7 @@
 # Helpers for end-to-end tests: each test runs the real program in its own tmux server at
 # 80x25 and reads the screen. Usage: source this file with KIRVO (the binary) set.
 set -euo pipefail
+KIRVO=$(readlink -f "$KIRVO")
 export LC_ALL=C.UTF-8
 E2E_SOCKET="kirvo-e2e-$$-$RANDOM"
 E2E_DIR=$(mktemp -d)

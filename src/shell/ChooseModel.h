@@ -1,0 +1,19 @@
+#pragma once
+// The Choose Model menu: the catalogue with a letter for each existing file; the user picks a
+// model, names a new one or deletes one.
+#include <string>
+
+#include "model/World.h"
+
+namespace kirvo {
+
+// On return either Session.QuitProgram is true, or CurrentModel and ModelName name the model
+// to load (for a new model CurrentModel is 1 and ModelName the name typed). The screen is
+// cleared.
+void ChooseModel(World& world);
+
+// Asks for the name of a new model: the name (upper case), or empty when the user gave up or
+// the name belongs to an existing model.
+std::string NewModelName(World& world);
+
+}  // namespace kirvo

@@ -1,0 +1,9 @@
+#include "shell/Cursor.h"
+
+namespace kirvo {
+
+void SetCursor(World& world, bool visible) {
+  world.console.SetCursorVisible(visible);
+}
+
+}  // namespace kirvo
