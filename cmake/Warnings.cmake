@@ -2,6 +2,10 @@
 add_library(kirvo_options INTERFACE)
 target_compile_options(kirvo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                                -Wno-sign-conversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false overlaps inside std::string concatenation at -O2 and above.
+  target_compile_options(kirvo_options INTERFACE -Wno-restrict)
+endif()
 if(KIRVO_WERROR)
   target_compile_options(kirvo_options INTERFACE -Werror)
 endif()
