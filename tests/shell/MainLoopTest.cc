@@ -60,12 +60,14 @@ TEST(RunProgram, AChosenModelIsHandedOnAndDroppedBeforeChoosingAgain) {
   t.model.arena.New<int>(1);
   const Arena::Mark before = t.model.arena.GetMark();
   const uint64_t revision = t.model.revision;
-  t.keys.Key(' ').Key(key::kEnter).Key(' ').Key(key::kEsc);
+  // Keys: the opening help, Enter on LATIN, the box about its empty alphabet file, the
+  // loaded model, Esc in the menu.
+  t.keys.Key(' ').Key(key::kEnter).Key(' ').Key(' ').Key(key::kEsc);
   RunProgram(t.world);
   const auto& screens = t.keys.ScreensAtKeys();
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_TRUE(Shows(screens[2], "The model LATIN would now be loaded."));
-  EXPECT_TRUE(Shows(screens[3], "CHOOSE MODEL"));
+  ASSERT_EQ(screens.size(), 5u);
+  EXPECT_TRUE(Shows(screens[3], "The model LATIN is loaded: 1 rule(s)."));
+  EXPECT_TRUE(Shows(screens[4], "CHOOSE MODEL"));
   EXPECT_GT(t.model.revision, revision) << "the model was released";
   EXPECT_EQ(t.model.arena.GetMark(), before);
   EXPECT_EQ(t.catalogue.CurrentModel, 2) << "the menu opens on the model last worked on";

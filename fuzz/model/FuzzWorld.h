@@ -1,0 +1,36 @@
+#pragma once
+// A headless world for the model fuzzers: every key asked for is a space, nothing is shown,
+// and the directory is one no file is ever read from.
+#include "model/DefaultAlphabet.h"
+#include "model/World.h"
+#include "platform/Console.h"
+
+namespace kirvo::fuzz {
+
+class SpaceBar : public ConsoleBackend {
+ public:
+  void Present(const Screen&, const CursorState&) override {}
+  PcKey WaitKey() override { return PcKey{' ', 0}; }
+  std::optional<PcKey> PollKey() override { return std::nullopt; }
+  void Sleep(int) override {}
+  void Bell() override {}
+};
+
+struct FuzzWorld {
+  SpaceBar keys;
+  Console console{keys};
+  Directory directory{"/nonexistent-kirvo-fuzz"};
+  Session session;
+  ModelCatalogue catalogue;
+  Alphabet alphabet;
+  LoadedModel model;
+  World world{console, directory, session, catalogue, alphabet, model};
+
+  FuzzWorld() {
+    DefaultAlphabet(alphabet, "F");
+    FillWorkingCopies(alphabet);
+    catalogue.ModelName = "F";
+  }
+};
+
+}  // namespace kirvo::fuzz

@@ -1,0 +1,28 @@
+#include "model/LoadModel.h"
+
+#include "model/AlphabetFile.h"
+#include "model/MakeupReader.h"
+#include "model/OrderFile.h"
+
+namespace kirvo {
+
+void LoadModel(World& world) {
+  LoadedModel& model = world.model;
+  LoadAlphabet(world);
+  model.TakeMark();
+  model.RuleList = nullptr;
+  model.CurrentRule = nullptr;
+  model.RuleCount = 0;
+  model.MakeupLoadAborted = false;
+  const ModelEntry& entry = world.catalogue.Current();
+  if (entry.hasMakeup) {
+    LoadMakeup(world);
+  } else {
+    InsertRuleSorted(model, NewRule(model, "no_name"));
+    NumberRules(model);
+  }
+  model.ClearOrderLists();
+  if (entry.hasOrder) LoadOrder(world);
+}
+
+}  // namespace kirvo

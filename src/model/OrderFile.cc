@@ -1,0 +1,159 @@
+#include "model/OrderFile.h"
+
+#include "model/LoadingScreen.h"
+#include "model/MakeupWords.h"
+#include "model/MessageBox.h"
+
+namespace kirvo {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// Rule names have at most 20 characters; order files rely on longer words being cut.
+constexpr std::size_t kOrderWordLength = 20;
+
+bool IsWordCharacter(char c) {
+  return IsNameCharacter(UpperCase(c));
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+std::string Lower(std::string_view s) {
+  std::string l(s);
+  for (char& c : l)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return l;
+}
+
+void WriteSection(std::string& out, std::string_view heading, const OrderList& list) {
+  out += heading;
+  out += kLineEnd;
+  for (const OrderNode* n = list.head; n != nullptr; n = n->next) {
+    out += "  ";
+    out += Lower(n->rule->name.view());
+    out += kLineEnd;
+  }
+}
+
+}  // namespace
+
+std::string ReadOrderWord(TextSource& in) {
+  for (;;) {
+    int c = in.Get();
+    if (c < 0) return std::string(kEndOfFileWord);
+    if (IsWordCharacter(static_cast<char>(c))) {
+      std::string word(1, UpperCase(static_cast<char>(c)));
+      for (c = in.Peek(); c >= 0 && IsWordCharacter(static_cast<char>(c)); c = in.Peek()) {
+        in.Get();
+        if (word.size() < kMaxWordLength) word += UpperCase(static_cast<char>(c));
+      }
+      return word;
+    }
+    if (c == '"') SkipRemark(in);
+  }
+}
+
+void ReadOrder(World& world, TextSource& in) {
+  LoadedModel& model = world.model;
+  enum class Section { kEtymonOrtho, kPhonological, kReflexOrtho };
+  Section section = Section::kPhonological;
+  bool persistent = false;
+  world.console.WriteLine("Loading Order list.");
+
+  std::string word = ReadOrderWord(in);
+  if (StartsWith(word, "ORT")) {
+    section = Section::kEtymonOrtho;
+    word = ReadOrderWord(in);
+  } else if (StartsWith(word, "PHO")) {
+    word = ReadOrderWord(in);
+  }
+  // The word EMPTY ends reading, whether the file ended or a rule of that name is listed.
+  for (; word != kEndOfFileWord; word = ReadOrderWord(in)) {
+    if (StartsWith(word, "ORT")) {
+      section = Section::kReflexOrtho;
+    } else if (StartsWith(word, "PHO")) {
+      section = Section::kPhonological;
+    } else if (StartsWith(word, "PERS")) {
+      if (section == Section::kPhonological) {
+        persistent = true;
+      } else {
+        ShowWarningBox(
+            world, {3, false},
+            {"In file \"" + world.catalogue.ModelName.str() + ".ORD\", keyword \"PERSistent\"",
+             "appears outside the PHOnological section.", "Edit that file."});
+      }
+    } else {
+      // Names the makeup reader kept longer than 20 characters are found whole; otherwise a
+      // long word is cut to 20, as rule names have at most 20 characters.
+      RuleRecord* rule = FindRule(model, word);
+      const std::string cut = word.substr(0, kOrderWordLength);
+      if (rule == nullptr) rule = FindRule(model, cut);
+      if (rule == nullptr) {
+        ShowWarningBox(world, {3, false},
+                       {"Rule \"" + cut + "\" appears in Order list,",
+                        "but not in Makeup.  Edit Makeup or Order",
+                        "so the name is spelled the same in both of them;"});
+        world.console.FullWindow();
+        world.console.ClearWindow();
+        return;
+      }
+      switch (section) {
+        case Section::kEtymonOrtho:
+          AppendOrder(model, model.EtymonOrthoList, rule);
+          break;
+        case Section::kPhonological:
+          AppendOrder(model, model.PhonologicalList, rule);
+          if (persistent) AppendOrder(model, model.PersistentList, rule);
+          break;
+        case Section::kReflexOrtho:
+          AppendOrder(model, model.ReflexOrthoList, rule);
+          break;
+      }
+      persistent = false;
+    }
+  }
+}
+
+void LoadOrder(World& world) {
+  const std::string name = world.catalogue.ModelName.str() + ".ord";
+  FileError error;
+  auto file = InputFile::Open(world.directory, name, &error);
+  if (!file) {
+    world.console.WriteLine("Loading Order list.");
+    ShowFileError(world.console, error, "The order lists stay empty.");
+    return;
+  }
+  TextSource source(*file);
+  ReadOrder(world, source);
+}
+
+std::string OrderText(const LoadedModel& model) {
+  std::string out;
+  WriteSection(out, "ORTHOGRAPHIC", model.EtymonOrthoList);
+  out += "PHONOLOGICAL";
+  out += kLineEnd;
+  const OrderNode* persistent = model.PersistentList.head;
+  for (const OrderNode* n = model.PhonologicalList.head; n != nullptr; n = n->next) {
+    if (persistent != nullptr && persistent->rule == n->rule) {
+      out += "    PERSISTENT";
+      out += kLineEnd;
+      persistent = persistent->next;
+    }
+    out += "  ";
+    out += Lower(n->rule->name.view());
+    out += kLineEnd;
+  }
+  WriteSection(out, "ORTHOGRAPHIC", model.ReflexOrthoList);
+  return out;
+}
+
+std::optional<FileError> SaveOrder(World& world) {
+  auto error =
+      world.directory.Save(world.catalogue.ModelName.str() + ".ord", OrderText(world.model));
+  if (!error) world.session.RescanModels = true;
+  return error;
+}
+
+}  // namespace kirvo
