@@ -34,6 +34,7 @@ void WarnHelpFileMissing(World& world) {
 
 void StartUp(World& world) {
   Session& session = world.session;
+  world.showHelp = ShowHelp;
   session.HelpFileName = std::string_view("kirvo.hlp");
   SetCursor(world, false);
   session.ScreenLines = 24;
