@@ -5,9 +5,8 @@
 
 namespace kirvo {
 
-// Until the loaders and the Edit/Run menu are in, this only says which model would be loaded.
-// It keeps the lifecycle: the arena is marked before anything of the model would be built
-// and released back to the mark at the end.
+// Loads the model (the arena is marked before its rules are built), runs the Edit/Run menu
+// with its flags fresh for this model, and releases the arena back to the mark at the end.
 void WorkOnModel(World& world);
 
 }  // namespace kirvo

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # With the demo help file: the opening help, the menu, a new model named (the name field
-# upper-cases it), the placeholder for loading it, back to the menu, and a model on disk
+# upper-cases it) and its Edit/Run menu, back to the Choose Model menu, and a model on disk
 # deleted with its files whatever their case.
 KIRVO=$1
 SOURCE=$2
@@ -22,8 +22,8 @@ e2e_wait_for "Name your new model:"
 e2e_keys "latin"
 e2e_wait_for "LATIN"
 e2e_keys Enter
-e2e_wait_for "LATIN"
-e2e_keys Space
+e2e_wait_for 'EDIT OR RUN MODEL "LATIN"'
+e2e_keys Escape
 e2e_wait_for "CHOOSE MODEL"
 
 # Delete OLD: Down to it, Delete, Y.

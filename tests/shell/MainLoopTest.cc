@@ -60,13 +60,14 @@ TEST(RunProgram, AChosenModelIsHandedOnAndDroppedBeforeChoosingAgain) {
   t.model.arena.New<int>(1);
   const Arena::Mark before = t.model.arena.GetMark();
   const uint64_t revision = t.model.revision;
-  // Keys: the opening help, Enter on LATIN, the box about its empty alphabet file, the
-  // loaded model, Esc in the menu.
-  t.keys.Key(' ').Key(key::kEnter).Key(' ').Key(' ').Key(key::kEsc);
+  // Keys: the opening help, Enter on LATIN, the box about its empty alphabet file, Esc in the
+  // Edit/Run menu, Esc in the Choose Model menu.
+  t.keys.Key(' ').Key(key::kEnter).Key(' ').Key(key::kEsc).Key(key::kEsc);
   RunProgram(t.world);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_TRUE(Shows(screens[3], "The model LATIN is loaded: 1 rule(s)."));
+  EXPECT_TRUE(Shows(screens[3], "EDIT OR RUN MODEL \"LATIN\""));
+  EXPECT_TRUE(t.session.LeaveEditRun);
   EXPECT_TRUE(Shows(screens[4], "CHOOSE MODEL"));
   EXPECT_GT(t.model.revision, revision) << "the model was released";
   EXPECT_EQ(t.model.arena.GetMark(), before);

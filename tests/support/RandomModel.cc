@@ -63,7 +63,7 @@ class RuleMaker {
     }
   }
   void CountBound(LineBuilder& l) {
-    if (Chance(rng_, 35)) {
+    if (Chance(rng_, shape_.searchBoundPercent)) {
       l.Add(code::kSearch);
       l.Add(Sign());
       l.Add(OrdinaryFeature());
@@ -71,9 +71,9 @@ class RuleMaker {
       Position(l);
     }
   }
-  void Constant(LineBuilder& l) {
+  void Constant(LineBuilder& l, int minItems = 1, int maxItems = 3) {
     l.Add(code::kConstant);
-    int items = Uniform(rng_, 1, 3);
+    int items = Uniform(rng_, minItems, maxItems);
     for (int i = 0; i < items; ++i) {
       l.Add(Sign());
       l.Add(ConstantFeature());
@@ -134,10 +134,15 @@ class RuleMaker {
         l.Add(code::LabelRef(static_cast<uint8_t>(child + 2)));
         child += 2;
       } else {
-        int kind = Uniform(rng_, 1, 3);
-        if (kind == 1) Constant(l);
-        if (kind == 2) Alpha(l);
-        if (kind == 3) Count(l);
+        const int constant = shape_.constantWeight, alpha = shape_.alphaWeight;
+        int kind = Uniform(rng_, 1, constant + alpha + shape_.countWeight);
+        if (kind <= constant) {
+          Constant(l, shape_.minIfItems, shape_.maxIfItems);
+        } else if (kind <= constant + alpha) {
+          Alpha(l);
+        } else {
+          Count(l);
+        }
       }
     }
     return lines;

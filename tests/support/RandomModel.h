@@ -22,6 +22,14 @@ struct RandomModelShape {
   // Word positions and offsets mostly stay near the word; now and then they take the
   // extreme values of their signed byte.
   bool extremeLocations = true;
+  // Items of a Constant-type IF-line. More items make a rule apply at fewer places, as the
+  // rules of a real model do (the benchmark wants that; the defaults keep every seed's
+  // model as it was).
+  int minIfItems = 1, maxIfItems = 3;
+  // How often an IF-line that is no Branching-type line is of each kind, and how often a
+  // bound of a Count-type line is a search.
+  int constantWeight = 1, alphaWeight = 1, countWeight = 1;
+  int searchBoundPercent = 35;
 };
 
 // A random alphabet, working copies filled.

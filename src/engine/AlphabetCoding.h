@@ -1,0 +1,58 @@
+#pragma once
+// The alphabet as word coding reads it: every letter's value characters turned once into bit
+// masks, and a byte-to-letter table. It keeps a compact copy of what it was built from, so
+// the engine can tell cheaply, before every word, whether the alphabet editor has changed the
+// alphabet underneath it. Feature names matter only to the deviation text and are checked
+// only when a step is rendered.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "model/Model.h"
+#include "platform/BoundedString.h"
+
+namespace kirvo {
+
+struct LetterMasks {
+  uint32_t values = 0;      // features that are plus ('+' or '#') when the letter is coded
+  uint32_t coreMask = 0;    // features with a Core Value ('#' or '=')
+  uint32_t coreValues = 0;  // the Core Values that are plus
+  uint32_t plusChars = 0;   // '+' or '#': a segment minus there deviates
+  uint32_t minusChars = 0;  // '-' or '=': a segment plus there deviates
+};
+
+class AlphabetCoding {
+ public:
+  static constexpr int kMaxLetters = 255;  // the letter row's own capacity
+
+  // Letters, values and names.
+  void Prepare(const Alphabet& alphabet);
+  // Letters and values: everything a derivation's result depends on.
+  bool PreparedFrom(const Alphabet& alphabet) const;
+  // The names shown in deviation texts, taken again if they changed.
+  void RefreshNames(const Alphabet& alphabet);
+
+  int featmax() const { return featmax_; }
+  uint32_t featureBits() const { return featureBits_; }
+  int LetterCount() const { return static_cast<int>(letters_.size()); }
+  uint8_t Letter(int k) const { return static_cast<uint8_t>(letters_[k - 1]); }
+  const LetterMasks& Masks(int k) const { return masks_[k - 1]; }
+  // 1-based index of the first letter equal to the byte, 0 when it is no letter: the letter
+  // row's order decides between duplicates.
+  int FirstIndex(uint8_t ch) const { return firstIndex_[ch]; }
+  // The first four characters of a feature's name, as the deviation text shows it.
+  std::string_view ShortName(int f) const { return shortNames_[f].view(); }
+
+ private:
+  int featmax_ = 0;
+  uint32_t featureBits_ = 0;
+  BoundedString<255> letters_;
+  // Values rows 1..featmax one after the other, each as long as it is.
+  std::array<char, kMaxFeatures * 70> values_{};
+  std::array<uint8_t, kAlphabetRows> valueLengths_{};
+  std::array<BoundedString<4>, kAlphabetRows> shortNames_;
+  std::array<LetterMasks, kMaxLetters> masks_{};
+  std::array<uint8_t, 256> firstIndex_{};
+};
+
+}  // namespace kirvo

@@ -1,0 +1,115 @@
+#include "engine/BatchRun.h"
+
+#include <climits>
+
+#include "engine/Derivation.h"
+#include "engine/InputWords.h"
+#include "engine/PairVerdict.h"
+#include "engine/RunScreen.h"
+#include "model/MessageBox.h"
+#include "platform/Cp437.h"
+
+namespace kirvo {
+
+using namespace kirvo::literals;
+
+namespace {
+
+constexpr int kVerdictColumn = 64;
+
+void ShowInterruptBox(Console& console) {
+  console.SetWindow(10, 22, Screen::kColumns, Screen::kRows);
+  console.GotoXY(1, 1);
+  console.Write("┌───────────────────────────────────────────────────────────┐"_cp);
+  console.GotoXY(1, 2);
+  console.Write("│  Press any key to interrupt this Batch run.               │"_cp);
+  console.GotoXY(1, 3);
+  console.Write("└───────────────────────────────────────────────────────────┘"_cp);
+}
+
+void ShowClosingBox(World& world) {
+  Console& console = world.console;
+  console.FullWindow();
+  console.SetWindow(1, 20, Screen::kColumns, Screen::kRows);
+  console.ClearWindow();
+  if (world.session.pairMode) {
+    console.WriteLine("┌──────────────────────────────────────────────┐"_cp);
+    console.WriteLine("│  Pair Batch run completed or interrupted.    │"_cp);
+    console.WriteLine("│  See results in files GOOD.OUT and BAD.OUT.  │"_cp);
+    console.WriteLine("│  Press any key to continue.                  │"_cp);
+    console.WriteLine("└──────────────────────────────────────────────┘"_cp);
+  } else {
+    console.WriteLine("┌─────────────────────────────────────────────────┐"_cp);
+    console.WriteLine("│  Singleton Batch run completed or interrupted.  │"_cp);
+    console.WriteLine("│  See results in file SINGLE.OUT.                │"_cp);
+    console.WriteLine("│  Press any key to continue.                     │"_cp);
+    console.WriteLine("└─────────────────────────────────────────────────┘"_cp);
+  }
+  world.session.LastKey = console.ReadFullKey().ch;
+}
+
+void ShowPairLine(Console& console, const ListEntry& entry, PairVerdict verdict) {
+  console.Write(" ");
+  WriteWord(console, entry.etymon.text.view());
+  console.Write(" > ");
+  WriteWord(console, entry.reflex.text.view());
+  console.GotoXY(kVerdictColumn, console.WhereY());
+  console.WriteLine(verdict == PairVerdict::kOkay ? "TESTED OKAY." : "TESTED   WRONG.");
+}
+
+void ShowSingletonLine(Console& console, const ListEntry& entry) {
+  console.Write(" ");
+  WriteWord(console, entry.etymon.text.view());
+  console.WriteLine();
+}
+
+}  // namespace
+
+void RunBatch(World& world, InputFile& input, ResultFiles& files) {
+  Console& console = world.console;
+  Session& session = world.session;
+  ShowInterruptBox(console);
+  console.SetWindow(1, 1, Screen::kColumns, 19);
+
+  Derivation derivation(world);
+  derivation.SetSink(&files);
+  const LetterSet letters(world.alphabet.LetterString.view());
+  TextSource source(input);
+  WordListReader reader(source, session.pairMode, &letters);
+  ListEntry entry;
+  for (;;) {
+    if (console.KeyPressed()) {
+      session.LastKey = console.ReadFullKey().ch;
+      break;
+    }
+    if (!ReadInputWord(world, reader, entry)) break;
+    files.SetWordNumber(entry.number);
+    derivation.Derive(entry.etymon.text.view(),
+                      entry.number > INT_MAX ? INT_MAX : static_cast<int>(entry.number));
+    if (session.pairMode) {
+      const PairVerdict verdict = JudgePair(world, derivation, entry.reflex.text.view());
+      const bool okay = verdict == PairVerdict::kOkay;
+      files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
+      (okay ? session.goodPairsWritten : session.badPairsWritten) = true;
+      ShowPairLine(console, entry, verdict);
+    } else {
+      ShowSingletonLine(console, entry);
+    }
+    // A full disk shows at once; going on would only lose more of the run.
+    if (files.FirstError()) break;
+  }
+
+  if (const std::optional<FileError> failed = files.Commit()) {
+    // The files of the run before are still in place, so the viewers must not page through
+    // them as if they were this run's.
+    session.goodPairsWritten = false;
+    session.badPairsWritten = false;
+    console.FullWindow();
+    ShowFileError(console, *failed, "The results of this run were not saved.");
+  } else {
+    ShowClosingBox(world);
+  }
+  console.FullWindow();
+}
+
+}  // namespace kirvo

@@ -1,0 +1,86 @@
+#pragma once
+// The word lists NAME.PAR and NAME.SNG. A word is a run of bytes other than blank, carriage
+// return and line feed (a tab belongs to the word); a Ctrl-Z ends the list. In a pairs file
+// the words are taken two by two, etymon and expected reflex; line breaks mean nothing.
+//
+// The list is read as a stream, so that nothing grows with the file: of a word only its first
+// bytes are kept, with its true length and whether every byte is a letter of the alphabet.
+// A word of ten megabytes costs no more memory than one of ten letters.
+#include <array>
+#include <cstdint>
+
+#include "engine/Segment.h"
+#include "model/TextSource.h"
+#include "model/World.h"
+#include "platform/BoundedString.h"
+
+namespace kirvo {
+
+// As much of a word as a run ever shows or derives.
+inline constexpr std::size_t kKeptWordLength = 255;
+
+struct ListWord {
+  BoundedString<kKeptWordLength> text;  // its first bytes
+  uint64_t length = 0;                  // all of it
+  bool foreign = false;                 // a byte that is no letter of the alphabet
+
+  bool TooLong() const { return length > MaxWordLength; }
+};
+
+// One entry of a list: an etymon and, in a pairs file, its reflex. A last etymon with no
+// reflex after it has an empty one.
+struct ListEntry {
+  ListWord etymon;
+  ListWord reflex;
+  // The place of the entry in the list, from 1, set-aside entries included. It is the word
+  // number of the trace, so that the Rule Trace, reading the list again, finds the etymon.
+  uint64_t number = 0;
+};
+
+enum class WordFault { kNone, kTooLong, kForeignLetters };
+
+// The letters of the alphabet, as a table of bytes.
+class LetterSet {
+ public:
+  LetterSet() = default;
+  explicit LetterSet(std::string_view letters) {
+    for (char c : letters) isLetter_[static_cast<uint8_t>(c)] = true;
+  }
+  bool Contains(uint8_t c) const { return isLetter_[c]; }
+
+ private:
+  std::array<bool, 256> isLetter_{};
+};
+
+class WordListReader {
+ public:
+  // Without a letter set no word is foreign (the Rule Trace only wants the etymons back).
+  WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr)
+      : source_(source), pairMode_(pairMode), letters_(letters) {}
+
+  // The next entry, whatever its fault; false at the end of the list.
+  bool Next(ListEntry& entry);
+  uint64_t EntriesRead() const { return entries_; }
+
+ private:
+  // False when only separators were left.
+  bool NextWord(ListWord& word);
+
+  TextSource& source_;
+  bool pairMode_;
+  const LetterSet* letters_;
+  uint64_t entries_ = 0;
+};
+
+// Why an entry is set aside: a word of more than MaxWordLength letters, else a byte of either
+// word that is no letter. The caution names the etymon even when only the reflex is at fault.
+WordFault FaultOf(const ListEntry& entry);
+
+// The next entry a batch run derives. Entries at fault are set aside, each with its caution
+// written at the cursor in the list window and a key awaited. False at the end of the list.
+bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry);
+
+// The caution of a set-aside entry, at the cursor; waits for a key.
+void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault);
+
+}  // namespace kirvo

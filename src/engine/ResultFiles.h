@@ -1,0 +1,45 @@
+#pragma once
+// The files a run writes: TRACE.RAW in every mode, GOOD.OUT and BAD.OUT in a Pair Batch run,
+// SINGLE.OUT in a Singleton Batch run. Each is written beside its target and put in its place
+// only when the run has ended with every file written whole, so a run that fails half-way
+// leaves the results of the run before it as they were, all of them together.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/DerivationSink.h"
+#include "platform/Directory.h"
+
+namespace kirvo {
+
+enum class RunKind { kInteractive, kPairBatch, kSingletonBatch };
+
+class ResultFiles : public DerivationSink {
+ public:
+  // Creates the run's files; the error of the first one that cannot be created, if any (the
+  // others are then given up too).
+  std::optional<FileError> Create(Directory& directory, RunKind kind);
+
+  // The word the trace entries that follow belong to. The trace keeps the run's own count,
+  // which the derivation's int cannot hold in a list of billions of words.
+  void SetWordNumber(uint64_t number) { wordNumber_ = number; }
+
+  // SINGLE.OUT.
+  void ResultLine(std::string_view line) override;
+  // TRACE.RAW: "w r ", no line breaks.
+  void TraceEntry(int wordNumber, uint32_t ruleNumber) override;
+  // GOOD.OUT or BAD.OUT: "etymon > reflex".
+  void PairLine(bool okay, std::string_view etymon, std::string_view reflex);
+
+  // The first write that failed so far (a full disk), if any.
+  std::optional<FileError> FirstError() const;
+  // Puts the files in their places. When a write had failed none is; otherwise the first
+  // failure of the commits is returned.
+  std::optional<FileError> Commit();
+
+ private:
+  std::optional<OutputFile> trace_, good_, bad_, single_;
+  uint64_t wordNumber_ = 0;
+};
+
+}  // namespace kirvo

@@ -1,0 +1,59 @@
+#include "engine/RunModel.h"
+
+#include "engine/BatchRun.h"
+#include "engine/Derivation.h"
+#include "engine/ResultFiles.h"
+#include "engine/RunScreen.h"
+#include "engine/TypedWord.h"
+#include "model/MessageBox.h"
+
+namespace kirvo {
+
+namespace {
+
+constexpr std::string_view kNotRun = "The run was not made; earlier results are as they were.";
+
+void RunInteractive(World& world, ResultFiles& files) {
+  Console& console = world.console;
+  Derivation derivation(world);
+  derivation.SetSink(&files);
+  for (;;) {
+    const std::string etymon = PromptForWord(world);
+    if (etymon.empty()) break;
+    derivation.Derive(etymon, 0);
+    console.FullWindow();
+    console.GotoXY(1, Screen::kRows);
+    WriteRunBlinking(world, ">>>  ");
+    console.Write("Spacebar = Input another word.     Any other key = Return to Edit/Run.");
+    const PcKey key = console.ReadFullKey();
+    world.session.LastKey = key.ch;
+    if (key.ch != key::kSpace) break;
+  }
+  if (const std::optional<FileError> failed = files.Commit())
+    ShowFileError(console, *failed, "The trace of this run was not saved.");
+}
+
+}  // namespace
+
+void RunModel(World& world, InputFile* input) {
+  const Session& session = world.session;
+  const RunKind kind = !session.batch     ? RunKind::kInteractive
+                       : session.pairMode ? RunKind::kPairBatch
+                                          : RunKind::kSingletonBatch;
+  if (kind != RunKind::kInteractive && (input == nullptr || !input->IsOpen())) return;
+  RunNormalColours(world);
+  ResultFiles files;
+  if (const std::optional<FileError> failed = files.Create(world.directory, kind)) {
+    world.console.FullWindow();
+    ShowFileError(world.console, *failed, kNotRun);
+    return;
+  }
+  if (kind == RunKind::kInteractive) {
+    RunInteractive(world, files);
+  } else {
+    RunBatch(world, *input, files);
+  }
+  world.console.FullWindow();
+}
+
+}  // namespace kirvo

@@ -1,0 +1,78 @@
+#include "shell/FilePager.h"
+
+#include <string>
+
+#include "model/MessageBox.h"
+#include "shell/AnyKey.h"
+#include "shell/Colours.h"
+#include "shell/GlyphText.h"
+
+namespace kirvo {
+
+namespace {
+
+constexpr int kLinesPerPage = 22;
+constexpr std::size_t kMaxLineLength = 255;
+constexpr int kCtrlZ = 0x1A;
+// Enough for any burst of typing; a key held down must not keep the paging from starting.
+constexpr int kMostKeysDropped = 256;
+
+// Lines of a text file as the viewers show them. CR LF ends a line, and so does a lone CR or
+// LF, so that files written elsewhere page as well.
+class TextLines {
+ public:
+  explicit TextLines(InputFile& file) : file_(file) {}
+
+  bool Ended() {
+    const int b = file_.Peek();
+    return b < 0 || b == kCtrlZ;
+  }
+
+  std::string Next() {
+    std::string line;
+    while (!Ended()) {
+      const int b = file_.Get();
+      if (b == '\n') break;
+      if (b == '\r') {
+        if (file_.Peek() == '\n') file_.Get();
+        break;
+      }
+      if (line.size() < kMaxLineLength) line += static_cast<char>(b);
+    }
+    return line;
+  }
+
+ private:
+  InputFile& file_;
+};
+
+void DropTypedAhead(Console& console) {
+  for (int i = 0; i < kMostKeysDropped && console.KeyPressed(); ++i) console.ReadFullKey();
+}
+
+}  // namespace
+
+void PageThroughFile(World& world, std::string_view name) {
+  Console& con = world.console;
+  con.ClearWindow();
+  FileError error;
+  std::optional<InputFile> file = InputFile::Open(world.directory, name, &error);
+  if (!file) {
+    NormalColours(world);
+    ShowFileError(con, error);
+    return;
+  }
+  DropTypedAhead(con);
+  TextLines lines(*file);
+  // Even an empty file gets its page, so that the user sees what it holds.
+  do {
+    for (int n = 0; n < kLinesPerPage && !lines.Ended(); ++n) {
+      WriteGlyphs(con, lines.Next());
+      con.WriteLine();
+    }
+    if (WaitForAnyKey(world).ch == key::kEsc) break;
+  } while (!lines.Ended());
+  file->Close();
+}
+
+}  // namespace kirvo

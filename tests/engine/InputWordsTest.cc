@@ -1,0 +1,128 @@
+// The word lists of the batch runs: what a word is, how pairs are formed, what is set aside.
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "engine/InputWords.h"
+
+namespace kirvo::testing {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Entries(std::string_view text, bool pairMode, const LetterSet* letters = nullptr) {
+  TextSource source(text);
+  WordListReader reader(source, pairMode, letters);
+  std::string out;
+  ListEntry e;
+  while (reader.Next(e)) {
+    out += std::to_string(e.number) + ":" + e.etymon.text.str();
+    if (e.etymon.foreign) out += "!";
+    if (pairMode) out += "/" + e.reflex.text.str() + (e.reflex.foreign ? "!" : "");
+    out += " ";
+  }
+  return out;
+}
+
+TEST(InputWords, WordsAreRunsOfAnythingButBlanksAndLineEnds) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool pairMode;
+    std::string entries;
+  };
+  const std::vector<Case> cases = {
+      {"one to a line", "pata\r\nmi\r\n", false, "1:pata 2:mi "},
+      {"the last word needs no line end", "pata\r\nmi", false, "1:pata 2:mi "},
+      {"any run of separators", "\r\n  pata \r\r\n\n  mi  ", false, "1:pata 2:mi "},
+      {"tabs, NUL and control bytes belong to words", "a\tb c\0d e\x07"s, false,
+       "1:a\tb 2:c\0d 3:e\x07 "s},
+      {"a Ctrl-Z ends the list, even inside a word", "pata mi\x1Ak ta", false, "1:pata 2:mi "},
+      {"pairs across line ends", "pata pt mi\r\nmi ka\r\n", true, "1:pata/pt 2:mi/mi 3:ka/ "},
+      {"nothing but separators", " \r\n\r\n ", true, ""},
+      {"nothing at all", "", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Entries(c.text, c.pairMode), c.entries);
+  }
+}
+
+TEST(InputWords, ForeignBytesAreNotedAgainstTheLetters) {
+  const LetterSet letters("pat");
+  EXPECT_EQ(Entries("pat tap\r\npax ta\r\npa t\x01", true, &letters),
+            "1:pat/tap 2:pax!/ta 3:pa/t\x01! ");
+}
+
+TEST(InputWords, AHugeWordKeepsOnlyItsFirstBytesAndItsLength) {
+  ScratchDir dir;
+  const std::size_t kHuge = 10u << 20;
+  std::string text(kHuge, 'p');
+  text += "\r\npata\r\n";
+  dir.Write("T.SNG", text);
+  Directory directory(dir.Path());
+  std::optional<InputFile> file = InputFile::Open(directory, "T.SNG");
+  ASSERT_TRUE(file);
+  TextSource source(*file);
+  const LetterSet letters("pat");
+  WordListReader reader(source, false, &letters);
+  ListEntry e;
+  ASSERT_TRUE(reader.Next(e));
+  EXPECT_EQ(e.etymon.length, kHuge);
+  EXPECT_EQ(e.etymon.text.str(), std::string(kKeptWordLength, 'p'));
+  EXPECT_EQ(FaultOf(e), WordFault::kTooLong);
+  ASSERT_TRUE(reader.Next(e));
+  EXPECT_EQ(e.etymon.text.str(), "pata");
+  EXPECT_EQ(FaultOf(e), WordFault::kNone);
+  EXPECT_FALSE(reader.Next(e));
+}
+
+TEST(InputWords, LengthIsJudgedBeforeLetters) {
+  struct Case {
+    std::string etymon, reflex;
+    WordFault fault;
+  };
+  const std::vector<Case> cases = {
+      {std::string(30, 'p'), std::string(30, 't'), WordFault::kNone},
+      {std::string(31, 'p'), "ta", WordFault::kTooLong},
+      {"pa", std::string(31, 't'), WordFault::kTooLong},
+      {"px", std::string(31, 't'), WordFault::kTooLong},
+      {"pa", "tx", WordFault::kForeignLetters},
+      {"xa", "", WordFault::kForeignLetters},
+  };
+  const LetterSet letters("pat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.etymon + " " + c.reflex);
+    const std::string text = c.etymon + " " + c.reflex;
+    TextSource source(text);
+    WordListReader reader(source, true, &letters);
+    ListEntry e;
+    ASSERT_TRUE(reader.Next(e));
+    EXPECT_EQ(FaultOf(e), c.fault);
+  }
+}
+
+class CautionTest : public RunTest {};
+
+TEST_F(CautionTest, TheEtymonIsPaddedTowardsThirtyCharacters) {
+  struct Case {
+    std::size_t length;
+    std::size_t blanks;
+  };
+  for (const Case& c : std::vector<Case>{{1, 20}, {10, 20}, {25, 5}, {30, 0}, {200, 0}}) {
+    SCOPED_TRACE(c.length);
+    w.console.ClearWindow();
+    ListWord etymon;
+    etymon.text = std::string(c.length, 'p');
+    etymon.length = c.length;
+    Answers(1);
+    ShowWordCaution(w.world, etymon, WordFault::kTooLong);
+    std::string shown;
+    for (int row = 2; row <= 5; ++row) shown += w.keys.ScreensAtKeys().back().RowText(row);
+    const std::string want = "│  CAUTION:  Etymon \"" + std::string(c.length, 'p') +
+                             "\" or its reflex" + std::string(c.blanks, ' ') + "│";
+    EXPECT_EQ(shown.substr(0, want.size()), want);
+  }
+}
+
+}  // namespace
+}  // namespace kirvo::testing

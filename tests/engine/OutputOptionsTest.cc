@@ -1,0 +1,123 @@
+// The output options screen of the Interactive run.
+#include <gtest/gtest.h>
+
+#include "engine/OutputOptions.h"
+#include "support/TestWorld.h"
+
+namespace kirvo::testing {
+namespace {
+
+class OutputOptionsTest : public ::testing::Test {
+ protected:
+  OutputOptionsTest() {
+    t.session.ColourDisplay = true;
+    // The Edit/Run menu's window is cleared by the screen.
+    t.console.SetWindow(9, 2, 80, 25);
+  }
+  TestWorld t;
+};
+
+constexpr uint8_t kUp = scan::kUp, kDown = scan::kDown;
+
+TEST_F(OutputOptionsTest, BoxValuesAndHints) {
+  t.console.Write("left over");
+  t.keys.Key(key::kEnter);
+  EXPECT_FALSE(SetOutputOptions(t.world));
+  const Screen& s = t.keys.ScreensAtKeys()[0];
+  EXPECT_TRUE(ScreenMatches(s, R"(
+
+
+
+
+
+                  ╔═════════════════════════════════════════╗
+              ╔═══╣  SET OUTPUT OPTIONS (Interactive Mode)  ╠═══╗
+              ║   ╚═════════════════════════════════════════╝   ║
+              ║                                                 ║
+              ║        Show Orthographic rules?      No         ║
+              ║                                                 ║
+              ║        Show Persistent rules?        No         ║
+              ║                                                 ║
+              ╚═════════════════════════════════════════════════╝
+
+              <↑>, <↓> --  to move highlight
+              Spacebar -- to toggle Yes/No
+              <Enter> -- to proceed
+)"));
+  // The highlighted value is white on red, the other in the normal colours.
+  EXPECT_EQ(s.At(54, 11).attr, 0x4F);
+  EXPECT_EQ(s.At(54, 13).attr, 0x1F);
+  EXPECT_EQ(t.console.Window(), TextWindow{});
+}
+
+TEST_F(OutputOptionsTest, KeysSetTheHighlightedOption) {
+  struct Case {
+    const char* what;
+    bool orthographic, persistent;  // before
+    std::vector<PcKey> keys;        // Enter follows
+    bool wantOrthographic, wantPersistent;
+  };
+  const std::vector<Case> cases = {
+      {"Space toggles the first option", false, false, {{' ', 0}}, true, false},
+      {"Space twice leaves it as it was", true, false, {{' ', 0}, {' ', 0}}, true, false},
+      {"Y on Yes leaves Yes", true, false, {{'Y', 0}, {'y', 0}}, true, false},
+      {"N, in either case", true, true, {{'n', 0}, {0, kDown}, {'N', 0}}, false, false},
+      {"Down and Up both switch options",
+       false,
+       false,
+       {{0, kDown}, {'Y', 0}, {0, kUp}, {'y', 0}},
+       true,
+       true},
+      {"other keys are ignored",
+       false,
+       false,
+       {{'x', 0}, {0, scan::kPgDn}, {'\t', 0}},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.session.showOrthographic = c.orthographic;
+    t.session.showPersistent = c.persistent;
+    for (const PcKey& k : c.keys) {
+      if (k.ch == 0) {
+        t.keys.Extended(k.scan);
+      } else {
+        t.keys.Key(k.ch);
+      }
+    }
+    t.keys.Key(key::kEnter);
+    EXPECT_FALSE(SetOutputOptions(t.world));
+    EXPECT_EQ(t.session.showOrthographic, c.wantOrthographic);
+    EXPECT_EQ(t.session.showPersistent, c.wantPersistent);
+  }
+}
+
+TEST_F(OutputOptionsTest, EscPutsBothOptionsBack) {
+  t.session.showPersistent = true;
+  t.keys.Key('Y').Extended(kDown).Key('N').Key(key::kEsc);
+  EXPECT_TRUE(SetOutputOptions(t.world));
+  EXPECT_FALSE(t.session.showOrthographic);
+  EXPECT_TRUE(t.session.showPersistent);
+  // The values were shown again after every key, the highlight following the option.
+  const Screen& afterDown = t.keys.ScreensAtKeys()[2];
+  EXPECT_EQ(afterDown.At(54, 11).ch, 'Y');
+  EXPECT_EQ(afterDown.At(54, 11).attr, 0x1F);
+  EXPECT_EQ(afterDown.At(54, 13).attr, 0x4F);
+}
+
+TEST_F(OutputOptionsTest, F1ShowsTopicFifteenAndTheScreenGoesOn) {
+  static int shownPage = 0;
+  t.world.showHelp = [](World& world) {
+    shownPage = world.session.HelpPage;
+    world.console.FullWindow();
+  };
+  t.keys.Extended(scan::kF1).Key(' ').Key(key::kEnter);
+  EXPECT_FALSE(SetOutputOptions(t.world));
+  EXPECT_EQ(shownPage, 15);
+  EXPECT_TRUE(t.session.showOrthographic);
+  EXPECT_EQ(t.keys.ScreensAtKeys()[2].At(54, 11).ch, 'Y');
+}
+
+}  // namespace
+}  // namespace kirvo::testing

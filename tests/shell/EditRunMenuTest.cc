@@ -1,0 +1,221 @@
+// The Edit/Run menu's screen, statuses and keys.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/EditRunMenuTestWorld.h"
+
+namespace kirvo {
+namespace {
+
+using namespace kirvo::literals;
+using testing::helpTopicsShown;
+using testing::kHighlight;
+using testing::kHotKey;
+using testing::kItemColumn;
+using testing::kItemRows;
+using testing::kNormal;
+using testing::MenuTestWorld;
+using testing::ScreenMatches;
+
+enum {
+  kAlphabet = 1,
+  kMakeup,
+  kOrder,
+  kInteractive,
+  kPairBatch,
+  kSingletonBatch,
+  kRuleTrace,
+  kPairInput,
+  kGoodPairs,
+  kBadPairs,
+  kSingletonInput,
+  kSingletonOutput
+};
+
+TEST(EditRunMenu, Layout) {
+  MenuTestWorld t("AMOP");
+  t.dir.Write("spanish.par", "lúpum lobo\r\n"_cp);
+  t.dir.Write("GOOD.OUT", "");
+  t.dir.Write("trace.raw", "");
+  t.session.showOrthographic = true;
+  t.session.showPersistent = true;
+  t.keys.Key(key::kEsc);
+  t.Run();
+  ASSERT_EQ(t.keys.ScreensAtKeys().size(), 1u);
+  const Screen& s = t.keys.ScreensAtKeys()[0];
+  EXPECT_TRUE(ScreenMatches(s, R"(
+                       ╔════════════════════════════════╗
+        ╔══════════════╣  EDIT OR RUN MODEL "SPANISH"   ╠══════════════╗
+        ║              ╚════════════════════════════════╝              ║
+        ║                                                              ║
+        ║                  ┌─ Alphabet          Exists                 ║
+        ║      EDIT ───────┤  Makeup            Exists                 ║
+        ║                  └─ Order             Exists                 ║
+        ║                                                              ║
+        ║                  ┌─ Interactive       Okay                   ║
+        ║      RUN ────────┤  Pair Batch        Okay                   ║
+        ║                  │  Singleton Batch   Needs    S.            ║
+        ║                  └─ Rule Trace        Okay                   ║
+        ║                                                              ║
+        ║                  ┌─ Pair Input        Exists                 ║
+        ║                  │  Good Pairs        Exists                 ║
+        ║      VIEW ───────┤  Bad Pairs         Doesn't exist          ║
+        ║                  │  Singleton Input   Doesn't exist          ║
+        ║                  └─ Singleton Output  Doesn't exist          ║
+        ║                                                              ║
+        ╚══════════════════════════════════════════════════════════════╝
+           F1 = Help
+)"));
+  // Interactive is current: the whole word highlighted, nothing around it.
+  for (int c = kItemColumn; c < kItemColumn + 11; ++c) EXPECT_EQ(s.At(c, 10).attr, kHighlight);
+  EXPECT_EQ(s.At(kItemColumn + 11, 10).attr, kNormal);
+  // Every other item: its first letter in the hot-key colour, even those without a hot key.
+  for (int item : {kAlphabet, kRuleTrace, kPairInput, kSingletonOutput}) {
+    EXPECT_EQ(s.At(kItemColumn, kItemRows[item]).attr, kHotKey) << item;
+    EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[item]).attr, kNormal) << item;
+  }
+  EXPECT_EQ(s.At(12, 22).attr, 0x1A) << "F1 = Help in light green";
+  EXPECT_EQ(s.At(1, 1).attr, kNormal);
+  EXPECT_TRUE(t.session.LeaveEditRun);
+  EXPECT_FALSE(t.session.showOrthographic) << "a freshly loaded model starts with them off";
+  EXPECT_FALSE(t.session.showPersistent);
+  EXPECT_TRUE(t.log.empty());
+}
+
+TEST(EditRunMenu, MonochromeHotKeysAndHighlight) {
+  MenuTestWorld t;
+  t.session.ColourDisplay = false;
+  t.keys.Key(key::kEsc);
+  t.Run();
+  const Screen& s = t.keys.ScreensAtKeys()[0];
+  EXPECT_EQ(s.At(kItemColumn, kItemRows[kInteractive]).attr, 0x70);
+  EXPECT_EQ(s.At(kItemColumn, kItemRows[kAlphabet]).attr, 0x70) << "black on light grey";
+  EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[kAlphabet]).attr, 0x07);
+  EXPECT_EQ(s.At(12, 22).attr, 0x07);
+}
+
+struct StatusCase {
+  const char* name;
+  const char* flags;
+  std::vector<const char*> files;  // on disk
+  int opensOn;
+  std::vector<std::pair<int, const char*>> statuses;
+  friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditRunMenuStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(EditRunMenuStatus, FromCatalogueAndDisk) {
+  const StatusCase& c = GetParam();
+  MenuTestWorld t(c.flags);
+  for (const char* f : c.files) t.dir.Write(f, "x\r\n");
+  t.keys.Key(key::kEsc);
+  t.Run();
+  const Screen& s = t.keys.ScreensAtKeys()[0];
+  EXPECT_EQ(MenuTestWorld::Highlighted(s), c.opensOn);
+  for (const auto& [item, status] : c.statuses)
+    EXPECT_EQ(MenuTestWorld::Status(s, item), status) << "item " << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditRunMenuStatus,
+    ::testing::Values(StatusCase{"NoPairsFile",
+                                 "AMOS",
+                                 {},
+                                 kInteractive,
+                                 {{kInteractive, "Okay"},
+                                  {kPairBatch, "Needs    P."},
+                                  {kSingletonBatch, "Okay"},
+                                  {kRuleTrace, "Needs    TRACE.RAW"}}},
+                      StatusCase{"NoMakeup",
+                                 "AOPS",
+                                 {},
+                                 kMakeup,
+                                 {{kMakeup, "Doesn't exist"},
+                                  {kInteractive, "Needs    M."},
+                                  {kPairBatch, "Needs    M."}}},
+                      StatusCase{"NewModel",
+                                 "",
+                                 {},
+                                 kAlphabet,
+                                 {{kAlphabet, "Doesn't exist"},
+                                  {kOrder, "Doesn't exist"},
+                                  {kInteractive, "Needs    A. M. O."},
+                                  {kPairBatch, "Needs    A. M. O. P."},
+                                  {kSingletonBatch, "Needs    A. M. O. S."},
+                                  {kPairInput, "Doesn't exist"}}},
+                      StatusCase{"NoOrder", "AM", {}, kOrder, {{kOrder, "Doesn't exist"}}},
+                      // The VIEW statuses look at the disk, whatever the catalogue says.
+                      StatusCase{"ViewFilesOnDisk",
+                                 "AMO",
+                                 {"spanish.sng", "bad.out", "Single.Out", "SPANISH.PAR"},
+                                 kInteractive,
+                                 {{kPairBatch, "Needs    P."},
+                                  {kPairInput, "Exists"},
+                                  {kGoodPairs, "Doesn't exist"},
+                                  {kBadPairs, "Exists"},
+                                  {kSingletonInput, "Exists"},
+                                  {kSingletonOutput, "Exists"}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(EditRunMenu, ArrowsWrapAndPageKeysJump) {
+  MenuTestWorld t;
+  // From Interactive: Up x3 to Alphabet, Up wraps, Down wraps, PgDn, PgUp, Down.
+  for (int i = 0; i < 3; ++i) t.keys.Extended(scan::kUp);
+  t.keys.Extended(scan::kUp).Extended(scan::kDown).Extended(scan::kPgDn).Extended(scan::kPgUp);
+  t.keys.Extended(scan::kDown).Extended(scan::kLeft).Key('x').Key(key::kEsc);
+  t.Run();
+  std::vector<int> shown;
+  for (const Screen& s : t.keys.ScreensAtKeys()) shown.push_back(MenuTestWorld::Highlighted(s));
+  EXPECT_EQ(shown,
+            (std::vector<int>{kInteractive, kOrder, kMakeup, kAlphabet, kSingletonOutput, kAlphabet,
+                              kSingletonOutput, kAlphabet, kMakeup, kMakeup, kMakeup}));
+  EXPECT_TRUE(t.log.empty()) << "Left and unknown letters are ignored";
+}
+
+TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
+  MenuTestWorld t;
+  t.cancelOptions = true;
+  // Upper or lower case; each editor stand-in or run returns to a menu that starts over.
+  t.keys.Type("amOi").Key(key::kEnter).Key(key::kEsc);
+  t.Run();
+  EXPECT_EQ(t.log, (std::vector<std::string>{"alphabet editor", "makeup editor", "order editor",
+                                             "output options", "output options"}));
+  // Enter carried out the item the menu started over on.
+  EXPECT_EQ(MenuTestWorld::Highlighted(t.keys.ScreensAtKeys().back()), kInteractive);
+}
+
+TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
+  MenuTestWorld t;
+  t.keys.Extended(scan::kPgUp).Extended(scan::kF1);  // Alphabet: topic 3
+  for (int i = 0; i < 7; ++i) t.keys.Extended(scan::kDown);
+  t.keys.Extended(scan::kF1);                        // Pair Input: topic 10
+  t.keys.Extended(scan::kDown).Extended(scan::kF1);  // Good Pairs: nothing
+  t.keys.Extended(scan::kPgDn).Extended(scan::kF1);  // Singleton Output: nothing
+  t.keys.Key(key::kEsc);
+  t.Run();
+  EXPECT_EQ(helpTopicsShown, (std::vector<int>{3, 10}));
+  // The items are drawn again in the menu window after the help.
+  const auto& screens = t.keys.ScreensAtKeys();
+  const Screen& afterHelp = screens[2];
+  EXPECT_EQ(MenuTestWorld::Highlighted(afterHelp), kAlphabet);
+  EXPECT_EQ(MenuTestWorld::Status(afterHelp, kAlphabet), "Exists");
+  EXPECT_TRUE(t.log.empty());
+}
+
+TEST(EditRunMenu, EditorStandInsSayTheyAreNotBuiltYet) {
+  MenuTestWorld t;
+  t.calls = ProgramEditRunCalls();
+  t.keys.Key('o').Key(' ').Key(key::kEsc);
+  t.Run();
+  const Screen& box = t.keys.ScreensAtKeys()[1];
+  EXPECT_NE(box.Text().find("│  The Order editor is not built yet."), std::string::npos)
+      << box.Text();
+  EXPECT_EQ(MenuTestWorld::Highlighted(t.keys.ScreensAtKeys()[2]), kInteractive);
+}
+
+}  // namespace
+}  // namespace kirvo
