@@ -1,5 +1,6 @@
 #include "platform/Console.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kirvo {
@@ -53,10 +54,12 @@ void Console::SetBackground(uint8_t colour) {
 }
 
 void Console::ScrollUp() {
+  // A window row is a run of adjacent cells, so each row moves as one block: batch runs
+  // scroll their list window once per word.
+  const int width = window_.Width();
   for (int r = window_.top; r < window_.bottom; ++r)
-    for (int c = window_.left; c <= window_.right; ++c) screen_.At(c, r) = screen_.At(c, r + 1);
-  for (int c = window_.left; c <= window_.right; ++c)
-    screen_.At(c, window_.bottom) = Cell{' ', attr_};
+    std::copy_n(&screen_.At(window_.left, r + 1), width, &screen_.At(window_.left, r));
+  std::fill_n(&screen_.At(window_.left, window_.bottom), width, Cell{' ', attr_});
 }
 
 void Console::LineFeed() {
