@@ -17,6 +17,7 @@
 #include "model/DefaultAlphabet.h"
 #include "model/LoadModel.h"
 #include "platform/ScriptedBackend.h"
+#include "platform/SpaceBarBackend.h"
 #include "support/RandomModel.h"
 #include "support/ScratchDir.h"
 
@@ -83,18 +84,7 @@ constexpr int kPairs = 100000;
 
 // Answers every key asked for, counting them: a rule that makes the engine wait (an INSERT
 // caution) would stop a real run, so such rules and words are left out.
-class Answerer : public ConsoleBackend {
- public:
-  void Present(const Screen&, const CursorState&) override {}
-  PcKey WaitKey() override {
-    ++waits;
-    return PcKey{' ', 0};
-  }
-  std::optional<PcKey> PollKey() override { return std::nullopt; }
-  void Sleep(int) override {}
-  void Bell() override {}
-  long waits = 0;
-};
+using Answerer = SpaceBarBackend;
 
 void BuildRandomModel(BatchWorld& b) {
   testing::Rng rng(19790401);

@@ -7,22 +7,11 @@
 #include <string_view>
 
 #include "engine/DerivationSink.h"
-#include "platform/ConsoleBackend.h"
+#include "platform/SpaceBarBackend.h"
 
 namespace kirvo::bench {
 
-class NoTerminal : public ConsoleBackend {
- public:
-  void Present(const Screen&, const CursorState&) override {}
-  PcKey WaitKey() override {
-    ++waits;
-    return PcKey{' ', 0};
-  }
-  std::optional<PcKey> PollKey() override { return std::nullopt; }
-  void Sleep(int) override {}
-  void Bell() override {}
-  long waits = 0;
-};
+using NoTerminal = SpaceBarBackend;
 
 class CountingSink : public DerivationSink {
  public:

@@ -10,19 +10,13 @@
 #include "engine/TraceRaw.h"
 #include "model/DefaultAlphabet.h"
 #include "model/World.h"
+#include "platform/SpaceBarBackend.h"
 
 namespace {
 
 using namespace kirvo;
 
-class SpaceBar : public ConsoleBackend {
- public:
-  void Present(const Screen&, const CursorState&) override {}
-  PcKey WaitKey() override { return PcKey{' ', 0}; }
-  std::optional<PcKey> PollKey() override { return std::nullopt; }
-  void Sleep(int) override {}
-  void Bell() override {}
-};
+using SpaceBar = SpaceBarBackend;
 
 void Check(bool ok) {
   if (!ok) std::abort();

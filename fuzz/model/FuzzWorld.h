@@ -4,17 +4,11 @@
 #include "model/DefaultAlphabet.h"
 #include "model/World.h"
 #include "platform/Console.h"
+#include "platform/SpaceBarBackend.h"
 
 namespace kirvo::fuzz {
 
-class SpaceBar : public ConsoleBackend {
- public:
-  void Present(const Screen&, const CursorState&) override {}
-  PcKey WaitKey() override { return PcKey{' ', 0}; }
-  std::optional<PcKey> PollKey() override { return std::nullopt; }
-  void Sleep(int) override {}
-  void Bell() override {}
-};
+using SpaceBar = SpaceBarBackend;
 
 struct FuzzWorld {
   SpaceBar keys;

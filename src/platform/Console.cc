@@ -14,8 +14,8 @@ Console::Console(ConsoleBackend& backend) : backend_(backend) {
 }
 
 void Console::SetWindow(int left, int top, int right, int bottom) {
-  if (left < 1 || top < 1 || right > Screen::kColumns || bottom > Screen::kRows ||
-      left > right || top > bottom) {
+  if (left < 1 || top < 1 || right > Screen::kColumns || bottom > Screen::kRows || left > right ||
+      top > bottom) {
     return;
   }
   window_ = {left, top, right, bottom};
@@ -115,16 +115,22 @@ void Console::WriteLine(std::string_view cp437) {
   WriteChar(10);
 }
 
-void Console::WriteNumber(long long n) { Write(std::to_string(n)); }
+void Console::WriteNumber(long long n) {
+  Write(std::to_string(n));
+}
 
-void Console::Bell() { backend_.Bell(); }
+void Console::Bell() {
+  backend_.Bell();
+}
 
 void Console::Delay(int milliseconds) {
   Flush();
   backend_.Sleep(milliseconds);
 }
 
-void Console::SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+void Console::SetCursorVisible(bool visible) {
+  cursorVisible_ = visible;
+}
 
 void Console::Flush() {
   backend_.Present(screen_, CursorState{column_, row_, cursorVisible_});

@@ -13,6 +13,7 @@
 #include "shell/AnyKey.h"
 #include "shell/Box.h"
 #include "shell/Colours.h"
+#include "shell/EditRunItems.h"
 #include "shell/EditRunRefusals.h"
 #include "shell/EditorNotBuilt.h"
 #include "shell/FileExists.h"
@@ -27,21 +28,7 @@ using namespace kirvo::literals;
 
 namespace {
 
-enum Item : int {
-  kAlphabet = 1,
-  kMakeup,
-  kOrder,
-  kInteractive,
-  kPairBatch,
-  kSingletonBatch,
-  kRuleTrace,
-  kPairInput,
-  kGoodPairs,
-  kBadPairs,
-  kSingletonInput,
-  kSingletonOutput,
-};
-constexpr int kItemCount = kSingletonOutput;
+constexpr int kItemCount = kEditRunItemCount;
 
 struct MenuItem {
   std::string_view text;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/Derivation.h"
+#include "platform/SpaceBarBackend.h"
 #include "support/RandomModel.h"
 
 namespace {
@@ -30,14 +31,7 @@ namespace kirvo::testing {
 namespace {
 
 // A terminal with a key always ready, which itself allocates nothing.
-class QuietTerminal : public ConsoleBackend {
- public:
-  void Present(const Screen&, const CursorState&) override {}
-  PcKey WaitKey() override { return PcKey{' ', 0}; }
-  std::optional<PcKey> PollKey() override { return std::nullopt; }
-  void Sleep(int) override {}
-  void Bell() override {}
-};
+using QuietTerminal = SpaceBarBackend;
 
 class CountingSink : public DerivationSink {
  public:

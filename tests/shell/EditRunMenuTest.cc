@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/EditRunItems.h"
 #include "shell/EditRunMenuTestWorld.h"
 
 namespace kirvo {
@@ -19,21 +20,6 @@ using testing::kItemRows;
 using testing::kNormal;
 using testing::MenuTestWorld;
 using testing::ScreenMatches;
-
-enum {
-  kAlphabet = 1,
-  kMakeup,
-  kOrder,
-  kInteractive,
-  kPairBatch,
-  kSingletonBatch,
-  kRuleTrace,
-  kPairInput,
-  kGoodPairs,
-  kBadPairs,
-  kSingletonInput,
-  kSingletonOutput
-};
 
 TEST(EditRunMenu, Layout) {
   MenuTestWorld t("AMOP");
