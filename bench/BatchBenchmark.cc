@@ -18,26 +18,20 @@
 #include "model/LoadModel.h"
 #include "platform/ScriptedBackend.h"
 #include "platform/SpaceBarBackend.h"
+#include "support/PeerModel.h"
 #include "support/RandomModel.h"
-#include "support/ScratchDir.h"
+#include "support/TestWorld.h"
 
 namespace kirvo {
 namespace {
+
+using testing::PeerDirectory;
 
 constexpr int kNeverPolled = 1 << 30;
 using Clock = std::chrono::steady_clock;
 
 // A world in a scratch directory with a headless console.
-struct BatchWorld {
-  testing::ScratchDir dir;
-  ScriptedBackend keys;
-  Console console{keys};
-  Directory directory{dir.Path()};
-  Session session;
-  ModelCatalogue catalogue;
-  Alphabet alphabet;
-  LoadedModel model;
-  World world{console, directory, session, catalogue, alphabet, model};
+struct BatchWorld : testing::TestWorld {
   std::vector<std::string> etymons, reflexes;
   std::string problem;
 
@@ -191,11 +185,6 @@ BENCHMARK(BM_PairBatch100kPairs50Rules)
 
 // ---- The shared realistic model: 20,000 pairs, every one right under its rules.
 
-std::string PeerDirectory() {
-  const char* dir = std::getenv("KIRVO_PEER_DIR");
-  return dir != nullptr ? dir : "/work/shared/bench";
-}
-
 void BM_PeerPairBatch(benchmark::State& state) {
   BatchWorld b;
   const std::filesystem::path from = PeerDirectory();
@@ -214,20 +203,9 @@ void BM_PeerPairBatch(benchmark::State& state) {
   LoadModel(b.world);
   // The etymons and reflexes again, for the engine's share.
   const std::string pairs = b.dir.Read("PEER.PAR");
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : pairs + "\n") {
-    if (c == ' ' || c == '\r' || c == '\n') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-    b.etymons.push_back(words[i]);
-    b.reflexes.push_back(words[i + 1]);
-  }
+  testing::WordPairs split = testing::SplitPairs(pairs);
+  b.etymons = std::move(split.etymons);
+  b.reflexes = std::move(split.reflexes);
 
   double seconds = 0;
   for (auto _ : state) {

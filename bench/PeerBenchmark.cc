@@ -1,7 +1,7 @@
 // The shared realistic model PEER, read with the model's own readers from PEER.ALF, PEER.MAK
-// and PEER.ORD (in /work/shared/bench, or wherever KIRVO_PEER_DIR says), its 20,000 etymons
-// derived as a pair batch run would. Before timing, every pair of PEER.PAR is judged: the
-// rules derive each reflex, so a single wrong pair fails the benchmark.
+// and PEER.ORD (in the shared folder beside the source tree, or wherever KIRVO_PEER_DIR says), its
+// 20,000 etymons derived as a pair batch run would. Before timing, every pair of PEER.PAR is
+// judged: the rules derive each reflex, so a single wrong pair fails the benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,14 +15,12 @@
 #include "model/MakeupReader.h"
 #include "model/OrderFile.h"
 #include "platform/Directory.h"
+#include "support/PeerModel.h"
 
 namespace kirvo::bench {
 namespace {
 
-std::string PeerDirectory() {
-  const char* dir = std::getenv("KIRVO_PEER_DIR");
-  return dir != nullptr ? dir : "/work/shared/bench";
-}
+using testing::PeerDirectory;
 
 struct PeerModel {
   NoTerminal terminal;
@@ -54,20 +52,9 @@ struct PeerModel {
     model.ClearOrderLists();
     TextSource order(*ord);
     ReadOrder(world, order);
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : *par + "\n") {
-      if (c == ' ' || c == '\r' || c == '\n') {
-        if (!word.empty()) words.push_back(word);
-        word.clear();
-      } else {
-        word += c;
-      }
-    }
-    for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-      etymons.push_back(words[i]);
-      reflexes.push_back(words[i + 1]);
-    }
+    testing::WordPairs pairs = testing::SplitPairs(*par);
+    etymons = std::move(pairs.etymons);
+    reflexes = std::move(pairs.reflexes);
     session.batch = true;
     session.pairMode = true;
   }

@@ -7,14 +7,10 @@
 
 #include "RunFixture.h"
 #include "model/LoadModel.h"
+#include "support/PeerModel.h"
 
 namespace kirvo::testing {
 namespace {
-
-std::string PeerDirectory() {
-  const char* dir = std::getenv("KIRVO_PEER_DIR");
-  return dir != nullptr ? dir : "/work/shared/bench";
-}
 
 TEST(RunPeerModel, EveryPairIsJudgedOkay) {
   const std::filesystem::path from = PeerDirectory();

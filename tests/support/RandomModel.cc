@@ -11,12 +11,16 @@ namespace kirvo::testing {
 
 namespace {
 
-int Uniform(Rng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-bool Chance(Rng& rng, int percent) { return Uniform(rng, 1, 100) <= percent; }
+int Uniform(Rng& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+bool Chance(Rng& rng, int percent) {
+  return Uniform(rng, 1, 100) <= percent;
+}
 
 bool IsReservedFeatureName(const std::string& upper) {
-  static const std::set<std::string> kReserved = {"ALL", "SEGMENT", "MARK", "COUNT", "END",
-                                                  "AND", "OR",      "DELETE", "SWAP", "EMPTY"};
+  static const std::set<std::string> kReserved = {"ALL", "SEGMENT", "MARK",   "COUNT", "END",
+                                                  "AND", "OR",      "DELETE", "SWAP",  "EMPTY"};
   return kReserved.count(upper) > 0 || upper.rfind("INS", 0) == 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A complete, fresh world for a headless test: scripted keys, a console, a scratch working
 // directory and empty state objects.
+#include <gtest/gtest.h>
+
 #include "model/World.h"
 #include "platform/ScriptedBackend.h"
 #include "support/ScratchDir.h"
