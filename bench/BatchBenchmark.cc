@@ -25,8 +25,6 @@
 namespace kirvo {
 namespace {
 
-using testing::PeerDirectory;
-
 constexpr int kNeverPolled = 1 << 30;
 using Clock = std::chrono::steady_clock;
 
@@ -163,13 +161,8 @@ void ReportBatch(benchmark::State& state, BatchWorld& b, double batchSeconds) {
   state.counters["wrong"] = static_cast<double>(std::count(bad.begin(), bad.end(), '\n'));
 }
 
-void BM_PairBatch100kPairs50Rules(benchmark::State& state) {
-  BatchWorld b;
-  BuildRandomModel(b);
-  if (!b.problem.empty()) {
-    state.SkipWithError(b.problem.c_str());
-    return;
-  }
+// Times whole Pair Batch runs, one per iteration, and reports them.
+void TimePairBatches(benchmark::State& state, BatchWorld& b) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -177,6 +170,16 @@ void BM_PairBatch100kPairs50Rules(benchmark::State& state) {
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
   }
   ReportBatch(state, b, seconds);
+}
+
+void BM_PairBatch100kPairs50Rules(benchmark::State& state) {
+  BatchWorld b;
+  BuildRandomModel(b);
+  if (!b.problem.empty()) {
+    state.SkipWithError(b.problem.c_str());
+    return;
+  }
+  TimePairBatches(state, b);
 }
 BENCHMARK(BM_PairBatch100kPairs50Rules)
     ->Unit(benchmark::kMillisecond)
@@ -187,33 +190,17 @@ BENCHMARK(BM_PairBatch100kPairs50Rules)
 
 void BM_PeerPairBatch(benchmark::State& state) {
   BatchWorld b;
-  const std::filesystem::path from = PeerDirectory();
-  std::error_code ec;
-  for (const char* name : {"PEER.ALF", "PEER.MAK", "PEER.ORD", "PEER.PAR"}) {
-    if (!std::filesystem::copy_file(from / name, std::filesystem::path(b.dir.Path()) / name, ec)) {
-      state.SkipWithError(("cannot copy " + (from / name).string()).c_str());
-      return;
-    }
+  if (const std::string problem = testing::LoadPeerModel(b); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
   }
-  b.catalogue.ModelName = "PEER";
-  b.catalogue.CurrentModel = 2;
-  ModelEntry& entry = b.catalogue.Current();
-  entry.name = "PEER";
-  entry.hasAlphabet = entry.hasMakeup = entry.hasOrder = entry.hasPairs = true;
-  LoadModel(b.world);
   // The etymons and reflexes again, for the engine's share.
   const std::string pairs = b.dir.Read("PEER.PAR");
   testing::WordPairs split = testing::SplitPairs(pairs);
   b.etymons = std::move(split.etymons);
   b.reflexes = std::move(split.reflexes);
 
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    b.PairBatch();
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  ReportBatch(state, b, seconds);
+  TimePairBatches(state, b);
   if (!b.dir.Read("BAD.OUT").empty() || b.etymons.size() != 20000)
     state.SkipWithError("PEER: not every one of the 20,000 pairs was judged OKAY");
 }

@@ -74,14 +74,7 @@ struct BenchModel {
   // them (2 to 8 in 64), neither empty words nor blow them up, and never meet the INSERT
   // caution, which would stop a real run for a key.
   void ChooseRules(testing::Rng& rng) {
-    testing::RandomModelShape shape;
-    shape.minIfItems = 2;
-    shape.maxIfItems = 4;
-    shape.maxIfLines = 3;
-    shape.constantWeight = 4;
-    shape.alphaWeight = 1;
-    shape.countWeight = 2;
-    shape.searchBoundPercent = 10;
+    const testing::RandomModelShape shape = testing::RealModelShape();
     constexpr int kSamples = 64;
     std::vector<std::string> samples;
     for (int i = 0; i < kSamples; ++i)

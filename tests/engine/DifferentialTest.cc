@@ -120,12 +120,7 @@ class Differential : public ::testing::Test {
     RandomModelShape shape;
     switch (seed % 3) {
       case 1:  // rules as a real model has them, as the benchmark uses
-        shape.minIfItems = 2;
-        shape.maxIfItems = 4;
-        shape.maxIfLines = 3;
-        shape.constantWeight = 4;
-        shape.countWeight = 2;
-        shape.searchBoundPercent = 10;
+        shape = RealModelShape();
         break;
       case 2:  // long rules: deep Branching trees, long Constant-type lines
         shape.maxIfLines = 26;

@@ -13,20 +13,8 @@ namespace kirvo::testing {
 namespace {
 
 TEST(RunPeerModel, EveryPairIsJudgedOkay) {
-  const std::filesystem::path from = PeerDirectory();
-  std::error_code ec;
-  for (const char* name : {"PEER.ALF", "PEER.MAK", "PEER.ORD", "PEER.PAR"})
-    if (!std::filesystem::is_regular_file(from / name, ec))
-      GTEST_SKIP() << "no " << name << " in " << from;
   TestWorld t;
-  for (const char* name : {"PEER.ALF", "PEER.MAK", "PEER.ORD", "PEER.PAR"})
-    std::filesystem::copy_file(from / name, std::filesystem::path(t.dir.Path()) / name);
-  t.catalogue.ModelName = "PEER";
-  t.catalogue.CurrentModel = 2;
-  ModelEntry& entry = t.catalogue.Current();
-  entry.name = "PEER";
-  entry.hasAlphabet = entry.hasMakeup = entry.hasOrder = entry.hasPairs = true;
-  LoadModel(t.world);
+  if (const std::string problem = LoadPeerModel(t); !problem.empty()) GTEST_SKIP() << problem;
   ASSERT_EQ(t.model.RuleCount, 8u);
 
   t.session.batch = true;

@@ -1,6 +1,9 @@
 #include "support/PeerModel.h"
 
 #include <cstdlib>
+#include <filesystem>
+
+#include "model/LoadModel.h"
 
 namespace kirvo::testing {
 
@@ -8,6 +11,22 @@ std::string PeerDirectory() {
   const char* dir = std::getenv("KIRVO_PEER_DIR");
   if (dir != nullptr) return dir;
   return std::string(KIRVO_SOURCE_DIR) + "/../shared/bench";
+}
+
+std::string LoadPeerModel(TestWorld& t) {
+  const std::filesystem::path from = PeerDirectory();
+  std::error_code ec;
+  for (const char* name : {"PEER.ALF", "PEER.MAK", "PEER.ORD", "PEER.PAR"}) {
+    if (!std::filesystem::copy_file(from / name, std::filesystem::path(t.dir.Path()) / name, ec))
+      return "cannot copy " + (from / name).string();
+  }
+  t.catalogue.ModelName = "PEER";
+  t.catalogue.CurrentModel = 2;
+  ModelEntry& entry = t.catalogue.Current();
+  entry.name = "PEER";
+  entry.hasAlphabet = entry.hasMakeup = entry.hasOrder = entry.hasPairs = true;
+  LoadModel(t.world);
+  return {};
 }
 
 WordPairs SplitPairs(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/TestWorld.h"
+
 namespace kirvo::testing {
 
 // KIRVO_PEER_DIR when set, else the shared folder beside the source tree. Tests and
@@ -15,6 +17,10 @@ struct WordPairs {
   std::vector<std::string> etymons;
   std::vector<std::string> reflexes;
 };
+
+// Copies PEER's files into the world's directory and loads PEER as the chosen model. Empty
+// on success, else what was missing.
+std::string LoadPeerModel(TestWorld& t);
 
 // Words separated by blanks and line ends, taken two by two.
 WordPairs SplitPairs(std::string_view text);

@@ -211,6 +211,18 @@ std::string RandomRuleName(Rng& rng) {
 
 }  // namespace
 
+RandomModelShape RealModelShape() {
+  RandomModelShape shape;
+  shape.minIfItems = 2;
+  shape.maxIfItems = 4;
+  shape.maxIfLines = 3;
+  shape.constantWeight = 4;
+  shape.alphaWeight = 1;
+  shape.countWeight = 2;
+  shape.searchBoundPercent = 10;
+  return shape;
+}
+
 void RandomAlphabet(Rng& rng, Alphabet& alphabet, const RandomModelShape& shape) {
   alphabet = Alphabet{};
   int featmax = Uniform(rng, shape.minFeatures, shape.maxFeatures);

@@ -32,6 +32,10 @@ struct RandomModelShape {
   int searchBoundPercent = 35;
 };
 
+// Rules as a real model has them: IF-parts of up to three lines, mostly Constant-type lines
+// of two to four items, few search bounds.
+RandomModelShape RealModelShape();
+
 // A random alphabet, working copies filled.
 void RandomAlphabet(Rng& rng, Alphabet& alphabet, const RandomModelShape& shape = {});
 
