@@ -21,6 +21,7 @@
 #include "support/PeerModel.h"
 #include "support/RandomModel.h"
 #include "support/TestWorld.h"
+#include "support/WorldAround.h"
 
 namespace kirvo {
 namespace {
@@ -92,7 +93,8 @@ void BuildRandomModel(BatchWorld& b) {
   b.session.pairMode = true;
   Answerer answerer;
   Console quiet(answerer);
-  Derivation trial(quiet, b.session, b.alphabet, b.model);
+  testing::WorldAround quietWorld(quiet, b.session, b.alphabet, b.model);
+  Derivation trial(quietWorld.world);
   int kept = 0;
   for (int candidate = 1; kept < kRules && candidate < 200000; ++candidate) {
     RuleRecord* rule =
@@ -130,7 +132,7 @@ void BuildRandomModel(BatchWorld& b) {
 
   // Reflexes: the derived form where its letters spell it, so that most pairs are right and
   // the rest wrong, as in a model being built.
-  Derivation derivation(quiet, b.session, b.alphabet, b.model);
+  Derivation derivation(quietWorld.world);
   RenderedWord rendered;
   for (int i = 0; static_cast<int>(b.etymons.size()) < kPairs; ++i) {
     const std::string etymon = testing::RandomWord(rng, b.alphabet, 4 + i % 9);

@@ -18,6 +18,7 @@
 #include "engine/LiteralEvaluator.h"
 #include "model/DefaultAlphabet.h"
 #include "support/RandomModel.h"
+#include "support/WorldAround.h"
 
 namespace kirvo::bench {
 namespace {
@@ -79,7 +80,8 @@ struct BenchModel {
     std::vector<std::string> samples;
     for (int i = 0; i < kSamples; ++i)
       samples.push_back(testing::RandomWord(rng, alphabet, 4 + i % 27));
-    Derivation trial(console, session, alphabet, model);
+    testing::WorldAround around(console, session, alphabet, model);
+    Derivation trial(around.world);
     int candidate = 0;
     int kept = 0;
     while (kept < kRules && candidate < 100000) {
@@ -130,7 +132,8 @@ void DeriveWords(benchmark::State& state, bool pairRun) {
   }
   m.session.pairMode = pairRun;
   const std::vector<std::string> words = m.Words(static_cast<int>(state.range(0)));
-  Evaluator evaluator(m.console, m.session, m.alphabet, m.model);
+  testing::WorldAround around(m.console, m.session, m.alphabet, m.model);
+  Evaluator evaluator(around.world);
   CountingSink sink;
   evaluator.SetSink(&sink);
   std::size_t i = 0;

@@ -16,6 +16,7 @@
 #include "model/OrderFile.h"
 #include "platform/Directory.h"
 #include "support/PeerModel.h"
+#include "ui/LoadingScreen.h"
 
 namespace kirvo::bench {
 namespace {
@@ -31,6 +32,7 @@ struct PeerModel {
   Alphabet alphabet;
   LoadedModel model;
   World world{console, directory, session, catalogue, alphabet, model};
+  LoadingScreen notices{world};
   std::vector<std::string> etymons, reflexes;
   std::string problem;
 
@@ -48,10 +50,10 @@ struct PeerModel {
     FillWorkingCopies(alphabet);
     model.TakeMark();
     TextSource makeup(*mak);
-    ReadMakeup(world, makeup);
+    ReadMakeup(world, makeup, notices);
     model.ClearOrderLists();
     TextSource order(*ord);
-    ReadOrder(world, order);
+    ReadOrder(world, order, notices);
     testing::WordPairs pairs = testing::SplitPairs(*par);
     etymons = std::move(pairs.etymons);
     reflexes = std::move(pairs.reflexes);
@@ -66,7 +68,7 @@ void BM_DerivePeerPairs(benchmark::State& state) {
     state.SkipWithError(m.problem.c_str());
     return;
   }
-  Derivation derivation(m.console, m.session, m.alphabet, m.model);
+  Derivation derivation(m.world);
   CountingSink sink;
   derivation.SetSink(&sink);
   std::size_t wrong = 0;

@@ -5,6 +5,7 @@
 #include "model/World.h"
 #include "platform/Console.h"
 #include "platform/SpaceBarBackend.h"
+#include "ui/LoadingScreen.h"
 
 namespace kirvo::fuzz {
 
@@ -19,6 +20,7 @@ struct FuzzWorld {
   Alphabet alphabet;
   LoadedModel model;
   World world{console, directory, session, catalogue, alphabet, model};
+  LoadingScreen notices{world};
 
   FuzzWorld() {
     DefaultAlphabet(alphabet, "F");

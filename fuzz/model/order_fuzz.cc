@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InsertRuleSorted(f.model, NewRule(f.model, name));
   NumberRules(f.model);
   TextSource source(std::string_view(reinterpret_cast<const char*>(data), size));
-  ReadOrder(f.world, source);
+  ReadOrder(f.world, source, f.notices);
   const std::string text = OrderText(f.model);
 
   f.model.ClearOrderLists();
   TextSource again(text);
-  ReadOrder(f.world, again);
+  ReadOrder(f.world, again, f.notices);
   if (OrderText(f.model) != text) std::abort();
   return 0;
 }

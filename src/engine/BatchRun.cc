@@ -5,9 +5,10 @@
 #include "engine/Derivation.h"
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
-#include "engine/RunScreen.h"
-#include "model/MessageBox.h"
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -45,21 +46,21 @@ void ShowClosingBox(World& world) {
     console.WriteLine("│  Press any key to continue.                     │"_cp);
     console.WriteLine("└─────────────────────────────────────────────────┘"_cp);
   }
-  world.session.LastKey = console.ReadFullKey().ch;
+  WaitForAnyKey(world);
 }
 
 void ShowPairLine(Console& console, const ListEntry& entry, PairVerdict verdict) {
   console.Write(" ");
-  WriteWord(console, entry.etymon.text.view());
+  console.WriteGlyphs(entry.etymon.text.view());
   console.Write(" > ");
-  WriteWord(console, entry.reflex.text.view());
+  console.WriteGlyphs(entry.reflex.text.view());
   console.GotoXY(kVerdictColumn, console.WhereY());
   console.WriteLine(verdict == PairVerdict::kOkay ? "TESTED OKAY." : "TESTED   WRONG.");
 }
 
 void ShowSingletonLine(Console& console, const ListEntry& entry) {
   console.Write(" ");
-  WriteWord(console, entry.etymon.text.view());
+  console.WriteGlyphs(entry.etymon.text.view());
   console.WriteLine();
 }
 
@@ -79,7 +80,7 @@ void RunBatch(World& world, InputFile& input, ResultFiles& files) {
   ListEntry entry;
   for (;;) {
     if (console.KeyPressed()) {
-      session.LastKey = console.ReadFullKey().ch;
+      WaitForAnyKey(world);
       break;
     }
     if (!ReadInputWord(world, reader, entry)) break;
@@ -105,7 +106,7 @@ void RunBatch(World& world, InputFile& input, ResultFiles& files) {
     session.goodPairsWritten = false;
     session.badPairsWritten = false;
     console.FullWindow();
-    ShowFileError(console, *failed, "The results of this run were not saved.");
+    ShowFileError(world, *failed, "The results of this run were not saved.");
   } else {
     ShowClosingBox(world);
   }

@@ -4,13 +4,12 @@
 
 namespace kirvo {
 
-Derivation::Derivation(Console& console, const Session& session, const Alphabet& alphabet,
-                       LoadedModel& model)
-    : console_(console),
-      session_(session),
-      alphabet_(alphabet),
-      model_(model),
-      messages_(console, session.ColourDisplay),
+Derivation::Derivation(World& world)
+    : console_(world.console),
+      session_(world.session),
+      alphabet_(world.alphabet),
+      model_(world.model),
+      messages_(world),
       tests_(prepared_, word_, messages_),
       changers_(prepared_, word_, messages_) {}
 

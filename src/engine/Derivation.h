@@ -23,10 +23,9 @@ namespace kirvo {
 
 class Derivation {
  public:
-  Derivation(Console& console, const Session& session, const Alphabet& alphabet,
-             LoadedModel& model);
-  explicit Derivation(World& world)
-      : Derivation(world.console, world.session, world.alphabet, world.model) {}
+  // The world's console shows the steps and the engine's own messages (its boxes use the
+  // world's save area); the session says what is shown; the alphabet and the model are run.
+  explicit Derivation(World& world);
   Derivation(const Derivation&) = delete;
   Derivation& operator=(const Derivation&) = delete;
 

@@ -4,6 +4,9 @@
 #include <charconv>
 
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
 
 namespace kirvo {
 
@@ -19,13 +22,8 @@ void WriteNumber(Console& console, int number) {
 
 }  // namespace
 
-void WriteLetter(Console& console, uint8_t letter) {
-  const bool acted = letter == 7 || letter == 8 || letter == 10 || letter == 13;
-  console.WriteChar(acted ? '?' : letter);
-}
-
-void WriteLetters(Console& console, std::string_view letters) {
-  for (char c : letters) WriteLetter(console, static_cast<uint8_t>(c));
+void EngineMessages::WaitKey() {
+  WaitForAnyKey(world_);
 }
 
 void EngineMessages::Line(std::string_view text) {
@@ -92,9 +90,9 @@ void EngineMessages::InschaLocationType(uint8_t locationType) {
 
 void EngineMessages::InsertLetterMissing(std::string_view rule, uint8_t letter) {
   console_.Write("Rule \"");
-  console_.Write(rule);
+  console_.WriteGlyphs(rule);
   console_.Write("\" tries to INSert \"");
-  WriteLetter(console_, letter);
+  console_.WriteGlyph(letter);
   Line("\",");
   Line("but it's not in the Alphabet.");
 }
@@ -102,41 +100,56 @@ void EngineMessages::InsertLetterMissing(std::string_view rule, uint8_t letter) 
 void EngineMessages::InsertCaution(std::string_view rule, uint8_t letter) {
   constexpr int kLeft = 12;
   constexpr int kRows = 5;
+  // The frame is as wide as the rule's name needs (its own width for names of up to 12
+  // characters), as far as the screen goes; a longer name is cut at the frame.
+  constexpr std::size_t kFixedText = 38;  // the first line without the name
+  constexpr std::size_t kLeastInner = 50;
+  constexpr std::size_t kMostInner = Screen::kColumns - kLeft - 1;
+  const std::size_t inner = std::clamp(kFixedText + rule.size(), kLeastInner, kMostInner);
+  rule = rule.substr(0, inner - kFixedText);
   // The box goes on the cursor's line; it is moved up only as far as it must be to fit on the
   // screen. Putting the whole screen back afterwards (rather than clearing below the cursor)
   // keeps what a batch run shows below its list window.
-  const Console::Snapshot saved = console_.Save();
   const int cursorRow = console_.Window().top + console_.WhereY() - 1;
   const int top = std::min(cursorRow, Screen::kRows - kRows + 1);
-  const uint8_t normal = console_.Attribute();
-  console_.FullWindow();
-  console_.GotoXY(kLeft, top);
-  console_.Write("┌──────────────────────────────────────────────────┐"_cp);
-  console_.GotoXY(kLeft, top + 1);
+  const int width = static_cast<int>(inner) + 2;
+  OpenBox(world_, kLeft, top, kLeft + width - 1, top + kRows - 1);
+  auto pad = [this](std::size_t written, std::size_t room) {
+    for (std::size_t n = written; n < room; ++n) console_.WriteChar(' ');
+  };
+  auto frameLine = [&](std::string_view left, std::string_view right) {
+    console_.Write(left);
+    for (std::size_t i = 0; i < inner; ++i) console_.Write("─"_cp);
+    console_.Write(right);
+  };
+  frameLine("┌"_cp, "┐"_cp);
+  console_.GotoXY(1, 2);
   console_.Write("│  "_cp);
-  console_.SetTextColour(static_cast<uint8_t>((colourDisplay_ ? kWhite : kLightGrey) | kBlink));
-  console_.Write("CAUTION:");
-  console_.SetAttribute(normal);
+  WriteBlinking(world_, "CAUTION:");
   console_.Write("  Rule \"");
-  console_.Write(rule);
+  console_.WriteGlyphs(rule);
   console_.Write("\" cannot insert \"");
-  WriteLetter(console_, letter);
+  console_.WriteGlyph(letter);
   console_.Write("\" ");
-  for (int n = static_cast<int>(rule.size()); n < 12; ++n) console_.WriteChar(' ');
+  pad(kFixedText + rule.size(), inner);
   console_.Write("│"_cp);
-  console_.GotoXY(kLeft, top + 2);
-  console_.Write("│  because word is at maximum permissible length.  │"_cp);
-  console_.GotoXY(kLeft, top + 3);
-  console_.Write("│  Press any key to continue.                      │"_cp);
-  console_.GotoXY(kLeft, top + 4);
-  console_.Write("└──────────────────────────────────────────────────┘"_cp);
+  console_.GotoXY(1, 3);
+  console_.Write("│  because word is at maximum permissible length."_cp);
+  pad(48, inner);
+  console_.Write("│"_cp);
+  console_.GotoXY(1, 4);
+  console_.Write("│  Press any key to continue."_cp);
+  pad(28, inner);
+  console_.Write("│"_cp);
+  console_.GotoXY(1, 5);
+  frameLine("└"_cp, "┘"_cp);
   WaitKey();
-  console_.Restore(saved);
+  CloseBoxRestoringAll(world_);
 }
 
 void EngineMessages::CharacterNotInAlphabet(uint8_t ch) {
   console_.Write("WARNING:  CHARACTER \"");
-  WriteLetter(console_, ch);
+  console_.WriteGlyph(ch);
   console_.Write("\" IN WORD BUT NOT IN ALPHABET.");
 }
 

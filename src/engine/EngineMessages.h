@@ -7,30 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Console.h"
+#include "model/World.h"
 
 namespace kirvo {
 
-// Text attributes of the engine's screens, as the colour or the monochrome scheme has them:
-// the normal colours, and the highlight of a marked letter (light cyan on the normal
-// background, or black on light grey).
-struct EngineColours {
-  static uint8_t Normal(bool colourDisplay) { return colourDisplay ? 0x1F : 0x07; }
-  static uint8_t MarkedLetter(bool colourDisplay) { return colourDisplay ? 0x1B : 0x70; }
-};
-
-// Letters and words on the screen. The few bytes the console acts on (bell, back step, line
-// ends) are shown as '?', so that a letter can neither ring nor move the cursor off its line.
-void WriteLetter(Console& console, uint8_t letter);
-void WriteLetters(Console& console, std::string_view letters);
-
 class EngineMessages {
  public:
-  EngineMessages(Console& console, const bool& colourDisplay)
-      : console_(console), colourDisplay_(colourDisplay) {}
+  explicit EngineMessages(World& world) : world_(world), console_(world.console) {}
 
   Console& console() { return console_; }
-  bool ColourDisplay() const { return colourDisplay_; }
 
   // Condition tests.
   void IfGlosstype(uint8_t glosstype);
@@ -55,10 +40,10 @@ class EngineMessages {
  private:
   void Line(std::string_view text);
   void LineWithNumber(std::string_view text, int number);
-  void WaitKey() { console_.ReadFullKey(); }
+  void WaitKey();
 
+  World& world_;
   Console& console_;
-  const bool& colourDisplay_;
 };
 
 }  // namespace kirvo

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/RunScreen.h"
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
 
 namespace kirvo {
 
@@ -63,22 +65,35 @@ bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry) {
 
 void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault) {
   Console& console = world.console;
-  console.WriteLine("┌──────────────────────────────────────────────────┐"_cp);
+  // The frame is 52 columns wide, wider where the etymon needs it (to the screen's edge, where
+  // a longer etymon is cut), so that it stays straight whatever the word.
+  constexpr std::string_view kCaution = "CAUTION:";
+  constexpr std::string_view kBefore = "  Etymon \"";
+  constexpr std::string_view kAfter = "\" or its reflex";
+  constexpr int kLeastInner = 50;
+  const int mostInner = console.Window().Width() - 2;
+  const std::string_view word = etymon.text.view();
+  const int textRoom = static_cast<int>(2 + kCaution.size() + kBefore.size() + kAfter.size());
+  const int inner =
+      std::max(kLeastInner, std::min(mostInner, textRoom + static_cast<int>(word.size())));
+  const std::string_view shown = word.substr(0, static_cast<std::size_t>(inner - textRoom));
+
+  console.WriteLine(FrameRule("┌"_cp, "┐"_cp, inner));
   console.Write("│  "_cp);
-  WriteRunBlinking(world, "CAUTION:");
-  console.Write("  Etymon \"");
-  WriteWord(console, etymon.text.view());
-  console.Write("\" or its reflex");
-  const uint64_t room = MaxWordLength - std::min<uint64_t>(etymon.length, MaxWordLength);
-  console.Write(std::string(std::min<uint64_t>(room, 20), ' '));
+  WriteBlinking(world, kCaution);
+  console.Write(kBefore);
+  console.WriteGlyphs(shown);
+  console.Write(kAfter);
+  console.Write(std::string(static_cast<std::size_t>(inner - textRoom) - shown.size(), ' '));
   console.WriteLine("│"_cp);
-  console.WriteLine(fault == WordFault::kTooLong
-                        ? "│  exceeds the maximum permissible length.         │"_cp
-                        : "│  contains letters that are not in the Alphabet.  │"_cp);
-  console.WriteLine("│  The word will be ignored on this run.           │"_cp);
-  console.WriteLine("│  Press any key to continue.                      │"_cp);
-  console.WriteLine("└──────────────────────────────────────────────────┘"_cp);
-  world.session.LastKey = console.ReadFullKey().ch;
+  console.WriteLine(FramedText(fault == WordFault::kTooLong
+                                   ? "  exceeds the maximum permissible length."
+                                   : "  contains letters that are not in the Alphabet.",
+                               inner));
+  console.WriteLine(FramedText("  The word will be ignored on this run.", inner));
+  console.WriteLine(FramedText("  Press any key to continue.", inner));
+  console.WriteLine(FrameRule("└"_cp, "┘"_cp, inner));
+  WaitForAnyKey(world);
 }
 
 }  // namespace kirvo

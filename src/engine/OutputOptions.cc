@@ -1,7 +1,10 @@
 #include "engine/OutputOptions.h"
 
-#include "engine/RunScreen.h"
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/HelpViewer.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -39,7 +42,7 @@ void ShowValue(World& world, int row, bool value, bool highlighted) {
   world.console.GotoXY(kValueColumn, row);
   const std::string_view text = value ? "Yes" : "No ";
   if (highlighted) {
-    WriteRunHighlighted(world, text);
+    WriteHighlighted(world, text);
   } else {
     world.console.Write(text);
   }
@@ -53,7 +56,7 @@ bool SetOutputOptions(World& world) {
   const bool keptOrthographic = session.showOrthographic;
   const bool keptPersistent = session.showPersistent;
   int highlighted = 1;
-  RunNormalColours(world);
+  NormalColours(world);
   console.ClearWindow();
   SetOptionsWindow(console);
   DrawBox(console);
@@ -63,13 +66,12 @@ bool SetOutputOptions(World& world) {
     ShowValue(world, 5, session.showOrthographic, highlighted == 1);
     ShowValue(world, 7, session.showPersistent, highlighted == 2);
     bool& option = highlighted == 1 ? session.showOrthographic : session.showPersistent;
-    const PcKey key = console.ReadFullKey();
-    session.LastKey = key.ch;
+    const PcKey key = WaitForAnyKey(world);
     if (key.ch == 0) {
       if (key.scan == scan::kUp || key.scan == scan::kDown) highlighted = 3 - highlighted;
-      if (key.scan == scan::kF1 && world.showHelp != nullptr) {
+      if (key.scan == scan::kF1) {
         session.HelpPage = kHelpTopic;
-        world.showHelp(world);
+        ShowHelp(world);
         SetOptionsWindow(console);
       }
       continue;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/InputWords.h"
-#include "engine/RunScreen.h"
 #include "engine/TraceRaw.h"
-#include "model/MessageBox.h"
+#include "model/ModelFiles.h"
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -34,7 +36,7 @@ void ShowMissingInput(World& world, std::string_view fileName) {
   console.GotoXY(1, 1);
   console.WriteLine("┌──────────────────────────────────────────────────────┐"_cp);
   console.Write("│  File \""_cp);
-  WriteWord(console, fileName);
+  console.WriteGlyphs(fileName);
   console.Write("\" not found; be sure to run");
   console.Write(std::string(nameLength < 13 ? 13 - nameLength : 0, ' '));
   console.WriteLine("  │"_cp);
@@ -42,7 +44,7 @@ void ShowMissingInput(World& world, std::string_view fileName) {
   console.WriteLine("│  before running the Rule Trace.                      │"_cp);
   console.WriteLine("│  Press any key to continue.                          │"_cp);
   console.WriteLine("└──────────────────────────────────────────────────────┘"_cp);
-  world.session.LastKey = console.ReadFullKey().ch;
+  WaitForAnyKey(world);
 }
 
 void ShowTitleBox(Console& console) {
@@ -71,7 +73,7 @@ void ShowProgress(Console& console, std::string_view before, std::string_view wo
   text += before;
   text += word;
   text += after;
-  WriteWord(console, std::string_view(text).substr(0, kProgressRoom));
+  console.WriteGlyphs(std::string_view(text).substr(0, kProgressRoom));
 }
 
 void WriteReport(OutputFile& out, const std::vector<TraceRule>& rules,
@@ -99,7 +101,7 @@ void RuleTrace(World& world) {
   Console& console = world.console;
   Directory& directory = world.directory;
   LoadedModel& model = world.model;
-  RunNormalColours(world);
+  NormalColours(world);
   console.FullWindow();
   console.ClearWindow();
 
@@ -107,23 +109,23 @@ void RuleTrace(World& world) {
   FileError error;
   std::optional<InputFile> raw = InputFile::Open(directory, "TRACE.RAW", &error);
   if (!raw) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(world, error, kNotMade);
     return;
   }
-  const std::string inputName =
-      world.catalogue.ModelName.str() + (world.session.pairMode ? ".PAR" : ".SNG");
+  const std::string inputName = ModelFileName(
+      world.catalogue, world.session.pairMode ? ModelFile::kPairs : ModelFile::kSingletons);
   if (!directory.FileExists(inputName)) {
     ShowMissingInput(world, inputName);
     return;
   }
   std::optional<InputFile> input = InputFile::Open(directory, inputName, &error);
   if (!input) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(world, error, kNotMade);
     return;
   }
   std::optional<OutputFile> report = OutputFile::Create(directory, "TRACE.RUL", &error);
   if (!report) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(world, error, kNotMade);
     return;
   }
   ShowTitleBox(console);
@@ -177,7 +179,7 @@ void RuleTrace(World& world) {
   ShowProgress(console, "Writing results to file \"TRACE.RUL\".", {}, {});
   WriteReport(*report, rules, etymons);
   if (const std::optional<FileError> failed = report->Commit()) {
-    ShowFileError(console, *failed, "The report was not written.");
+    ShowFileError(world, *failed, "The report was not written.");
     console.FullWindow();
     return;
   }
@@ -190,7 +192,7 @@ void RuleTrace(World& world) {
   console.Write("see results in file \"TRACE.RUL\".");
   console.GotoXY(4, 6);
   console.Write("Now press any key to continue.");
-  world.session.LastKey = console.ReadFullKey().ch;
+  WaitForAnyKey(world);
   console.FullWindow();
 }
 

@@ -3,9 +3,10 @@
 #include "engine/BatchRun.h"
 #include "engine/Derivation.h"
 #include "engine/ResultFiles.h"
-#include "engine/RunScreen.h"
 #include "engine/TypedWord.h"
-#include "model/MessageBox.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -23,14 +24,13 @@ void RunInteractive(World& world, ResultFiles& files) {
     derivation.Derive(etymon, 0);
     console.FullWindow();
     console.GotoXY(1, Screen::kRows);
-    WriteRunBlinking(world, ">>>  ");
+    WriteBlinking(world, ">>>  ");
     console.Write("Spacebar = Input another word.     Any other key = Return to Edit/Run.");
-    const PcKey key = console.ReadFullKey();
-    world.session.LastKey = key.ch;
+    const PcKey key = WaitForAnyKey(world);
     if (key.ch != key::kSpace) break;
   }
   if (const std::optional<FileError> failed = files.Commit())
-    ShowFileError(console, *failed, "The trace of this run was not saved.");
+    ShowFileError(world, *failed, "The trace of this run was not saved.");
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void RunModel(World& world, InputFile* input) {
                        : session.pairMode ? RunKind::kPairBatch
                                           : RunKind::kSingletonBatch;
   if (kind != RunKind::kInteractive && (input == nullptr || !input->IsOpen())) return;
-  RunNormalColours(world);
+  NormalColours(world);
   ResultFiles files;
   if (const std::optional<FileError> failed = files.Create(world.directory, kind)) {
     world.console.FullWindow();
-    ShowFileError(world.console, *failed, kNotRun);
+    ShowFileError(world, *failed, kNotRun);
     return;
   }
   if (kind == RunKind::kInteractive) {

@@ -1,6 +1,6 @@
 #include "engine/StepDisplay.h"
 
-#include "engine/EngineMessages.h"
+#include "ui/Colours.h"
 
 namespace kirvo {
 
@@ -16,7 +16,7 @@ constexpr std::size_t kFileMarkIndent = 30;
 
 void ShowEtymonOnScreen(Console& console, std::string_view etymon) {
   console.Write(kEtymonLabel);
-  WriteLetters(console, etymon);
+  console.WriteGlyphs(etymon);
   console.WriteLine();
 }
 
@@ -30,11 +30,11 @@ void ShowStepOnScreen(Console& console, bool colourDisplay, std::string_view lab
   for (std::size_t i = 0; i < word.letters.size(); ++i) {
     const auto letter = static_cast<uint8_t>(word.letters[i]);
     if (word.marks[i] == '^') {
-      console.SetAttribute(EngineColours::MarkedLetter(colourDisplay));
-      WriteLetter(console, letter);
-      console.SetAttribute(EngineColours::Normal(colourDisplay));
+      console.SetAttribute(MarkedLetterAttribute(colourDisplay));
+      console.WriteGlyph(letter);
+      console.SetAttribute(NormalAttribute(colourDisplay));
     } else {
-      WriteLetter(console, letter);
+      console.WriteGlyph(letter);
     }
   }
   console.Write("  ");

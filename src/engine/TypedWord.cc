@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/InputWords.h"
-#include "engine/RunScreen.h"
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/HelpMissing.h"
+#include "ui/HelpViewer.h"
 
 namespace kirvo {
 
@@ -29,7 +32,7 @@ void FlashRefusal(World& world, uint8_t ch) {
   console.SetWindow(22, 22, Screen::kColumns, Screen::kRows);
   console.WriteLine("┌──────────────────────────────────┐"_cp);
   console.Write("│  Alphabet does not contain \""_cp);
-  WriteWordChar(console, ch);
+  console.WriteGlyph(ch);
   console.WriteLine("\".  │"_cp);
   console.WriteLine("└──────────────────────────────────┘"_cp);
   console.Delay(kRefusalMilliseconds);
@@ -39,41 +42,15 @@ void FlashRefusal(World& world, uint8_t ch) {
   console.SetCursorVisible(true);
 }
 
-// The box is drawn whole where it fits, from the cursor's column on the line below it, and
-// the prompt comes back after the key: typing then goes on in the room of the word.
-void ShowHelpMissing(World& world) {
-  constexpr std::string_view kLines[] = {
-      "┌─────────────────────────────────────────────────────┐"_cp,
-      "│  Cannot find file KIRVO.HLP.  Check to be sure it   │"_cp,
-      "│  is located in the same directory where you are     │"_cp,
-      "│  working.  Now press any key to continue.           │"_cp,
-      "└─────────────────────────────────────────────────────┘"_cp,
-  };
-  Console& console = world.console;
-  const Console::Snapshot saved = console.Save();
-  const int width = static_cast<int>(kLines[0].size());
-  const int rows = static_cast<int>(std::size(kLines));
-  const int left = std::min(saved.column, Screen::kColumns - width + 1);
-  const int top = std::min(saved.row + 1, Screen::kRows - rows + 1);
-  console.FullWindow();
-  for (int i = 0; i < rows; ++i) {
-    console.GotoXY(left, top + i);
-    console.Write(kLines[i]);
-  }
-  world.session.LastKey = console.ReadFullKey().ch;
-  console.Restore(saved);
-}
-
 void OfferHelp(World& world) {
   Console& console = world.console;
   if (!world.directory.FileExists(world.session.HelpFileName.view())) {
-    ShowHelpMissing(world);
+    ShowHelpMissingAtPrompt(world);
     return;
   }
-  if (world.showHelp == nullptr) return;
   const int column = console.WhereX(), row = console.WhereY();
   world.session.HelpPage = kHelpTopic;
-  world.showHelp(world);
+  ShowHelp(world);
   SetPromptWindow(console);
   console.GotoXY(column, row);
   console.SetCursorVisible(true);
@@ -87,10 +64,10 @@ std::string ReadTypedWord(World& world) {
   std::string word;
   console.GotoXY(kRoomColumn, 1);
   for (;;) {
-    const uint8_t ch = console.ReadKey();
-    world.session.LastKey = ch;
+    const PcKey key = WaitForAnyKey(world);
+    const uint8_t ch = key.ch;
     if (ch == 0) {
-      if (console.ReadKey() == scan::kF1) OfferHelp(world);
+      if (key.scan == scan::kF1) OfferHelp(world);
       continue;
     }
     // The editing keys come first, even in an alphabet that has their bytes as letters:
@@ -117,7 +94,7 @@ std::string ReadTypedWord(World& world) {
       console.Bell();
       continue;
     }
-    WriteWordChar(console, ch);
+    console.WriteGlyph(ch);
     word.push_back(static_cast<char>(ch));
   }
   while (!word.empty() && word.back() == ' ') word.pop_back();
@@ -126,7 +103,7 @@ std::string ReadTypedWord(World& world) {
 
 std::string PromptForWord(World& world) {
   Console& console = world.console;
-  RunNormalColours(world);
+  NormalColours(world);
   console.FullWindow();
   console.ClearWindow();
   SetPromptWindow(console);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/DefaultAlphabet.h"
-#include "model/MessageBox.h"
+#include "model/ModelFiles.h"
 
 namespace kirvo {
 
@@ -33,7 +33,7 @@ void PutField(std::string& out, std::string_view text, std::size_t field) {
 }
 
 std::string AlfName(const World& world) {
-  return world.catalogue.ModelName.str() + ".alf";
+  return ModelFileName(world.catalogue, ModelFile::kAlphabet);
 }
 
 }  // namespace
@@ -67,38 +67,37 @@ std::string AlphabetRecords(const Alphabet& alphabet, std::string_view modelName
   return out;
 }
 
-bool ReadAlphabetFile(World& world) {
+bool ReadAlphabetFile(World& world, ModelNotices& notices) {
   const std::string name = AlfName(world);
   FileError error;
   auto bytes = world.directory.ReadAll(name, kBytesWorthReading, &error);
   if (!bytes) {
     for (auto& row : world.alphabet.table) row.name.Clear();
-    ShowFileError(world.console, error, "The default alphabet is used instead.");
+    notices.FileTrouble(error, "The default alphabet is used instead.");
     return false;
   }
   const std::string shown = world.directory.Resolve(name).value_or(name);
   AlphabetRecordsRead read = ParseAlphabetRecords(*bytes, world.alphabet);
   if (read.records == 0) {
-    ShowMessageBox(world.console,
-                   {"Alphabet file \"" + shown + "\" holds no record.",
+    notices.Notice({"Alphabet file \"" + shown + "\" holds no record.",
                     "The default alphabet is used instead.", "(Press any key to continue.)"});
     return false;
   }
   if (read.extraRecords) {
-    ShowMessageBox(world.console, {"Alphabet file \"" + shown + "\" has more than 24 records.",
-                                   "Only the letters and the first 23 features are used.",
-                                   "(Press any key to continue.)"});
+    notices.Notice({"Alphabet file \"" + shown + "\" has more than 24 records.",
+                    "Only the letters and the first 23 features are used.",
+                    "(Press any key to continue.)"});
   }
   if (read.overlongLengths) {
-    ShowMessageBox(world.console, {"Alphabet file \"" + shown + "\" gives a name or values",
-                                   "longer than its field (8 or 70); the whole field is used.",
-                                   "(Press any key to continue.)"});
+    notices.Notice({"Alphabet file \"" + shown + "\" gives a name or values",
+                    "longer than its field (8 or 70); the whole field is used.",
+                    "(Press any key to continue.)"});
   }
   return true;
 }
 
-void LoadAlphabet(World& world) {
-  if (!world.catalogue.Current().hasAlphabet || !ReadAlphabetFile(world))
+void LoadAlphabet(World& world, ModelNotices& notices) {
+  if (!world.catalogue.Current().hasAlphabet || !ReadAlphabetFile(world, notices))
     DefaultAlphabet(world.alphabet, world.catalogue.Current().name.view());
   FillWorkingCopies(world.alphabet);
   ++world.model.revision;

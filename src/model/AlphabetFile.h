@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/Model.h"
+#include "model/ModelNotices.h"
 #include "model/World.h"
 #include "platform/Directory.h"
 
@@ -31,17 +32,17 @@ AlphabetRecordsRead ParseAlphabetRecords(std::string_view bytes, Alphabet& alpha
 // one per feature, from the working copies. Unused bytes of a field are zero.
 std::string AlphabetRecords(const Alphabet& alphabet, std::string_view modelName);
 
-// Reads ModelName + ".alf" into the table. A file that cannot be read or holds no record is
+// Reads NAME.ALF into the table. A file that cannot be read or holds no record is
 // reported in a box and false returned (the caller falls back to the default alphabet); more
 // than 24 records, or overlong length bytes, are reported and the usable part is kept.
-bool ReadAlphabetFile(World& world);
+bool ReadAlphabetFile(World& world, ModelNotices& notices);
 
 // The alphabet of the current catalogue entry: its file when it has one (the default
 // alphabet when that file turns out unusable), else the default alphabet; then the working
 // copies.
-void LoadAlphabet(World& world);
+void LoadAlphabet(World& world, ModelNotices& notices);
 
-// Writes the working copies to ModelName + ".alf" through a temporary file; on success the
+// Writes the working copies to NAME.ALF through a temporary file; on success the
 // catalogue is marked for a rescan. The caller shows a failure with ShowFileError.
 std::optional<FileError> WriteAlphabetFile(World& world);
 

@@ -6,9 +6,9 @@
 
 namespace kirvo {
 
-void LoadModel(World& world) {
+void LoadModel(World& world, ModelNotices& notices) {
   LoadedModel& model = world.model;
-  LoadAlphabet(world);
+  LoadAlphabet(world, notices);
   model.TakeMark();
   model.RuleList = nullptr;
   model.CurrentRule = nullptr;
@@ -16,13 +16,13 @@ void LoadModel(World& world) {
   model.MakeupLoadAborted = false;
   const ModelEntry& entry = world.catalogue.Current();
   if (entry.hasMakeup) {
-    LoadMakeup(world);
+    LoadMakeup(world, notices);
   } else {
     InsertRuleSorted(model, NewRule(model, "no_name"));
     NumberRules(model);
   }
   model.ClearOrderLists();
-  if (entry.hasOrder) LoadOrder(world);
+  if (entry.hasOrder) LoadOrder(world, notices);
 }
 
 }  // namespace kirvo

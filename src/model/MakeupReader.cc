@@ -6,10 +6,10 @@
 #include <string>
 
 #include "model/AvailableMemory.h"
-#include "model/LoadingScreen.h"
 #include "model/MakeupWords.h"
-#include "model/MessageBox.h"
+#include "model/ModelFiles.h"
 #include "model/TokenCodes.h"
+#include "platform/LetterCase.h"
 
 namespace kirvo {
 
@@ -56,31 +56,32 @@ bool AllDigits(std::string_view s) {
 
 std::string Upper(std::string_view s) {
   std::string u(s);
-  for (char& c : u) c = UpperCase(c);
+  for (char& c : u) c = UpperCaseChar(c);
   return u;
 }
 
 class MakeupReader {
  public:
-  MakeupReader(World& world, TextSource& in) : world_(world), model_(world.model), in_(in) {}
+  MakeupReader(World& world, TextSource& in, ModelNotices& notices)
+      : world_(world), model_(world.model), in_(in), notices_(notices) {}
 
   void Run() {
     model_.MakeupLoadAborted = false;
     model_.CurrentRule = nullptr;
-    BeginLoadingScreen(world_);
+    notices_.BeginRules();
     for (;;) {
       Word name = RuleName();
       if (name == kEndOfFileWord) break;
-      ShowLoadingProgress(world_, name.text, memory_.Figure());
+      notices_.RuleRead(name.text, memory_.Figure());
       RuleRecord* rule = model_.arena.New<RuleRecord>();
       rule->name = name.text;
       if (!InsertRuleSorted(model_, rule))
-        ShowPlainLines(world_, {"WARNING:  RULE \"" + name.text + "\" DUPLICATED!"});
+        notices_.Lines({"WARNING:  RULE \"" + name.text + "\" DUPLICATED!"});
       model_.CurrentRule = rule;
       ReadRuleBody(*rule);
       if (in_.AtEnd() || model_.MakeupLoadAborted) break;
     }
-    EndLoadingScreen(world_);
+    notices_.EndRules();
     NumberRules(model_);
   }
 
@@ -93,7 +94,7 @@ class MakeupReader {
 
   void Fatal(WarningBoxShape shape, std::initializer_list<std::string_view> text) {
     model_.MakeupLoadAborted = true;
-    ShowWarningBox(world_, shape, text);
+    notices_.Warning(shape, text);
   }
 
   void ExpectedLabel(std::optional<char> letter, const Word& got) {
@@ -197,9 +198,9 @@ class MakeupReader {
     } else if (relation == "\\=") {
       r = code::kNotEqual;
     } else {
-      ShowWarningBox(world_, {3, false},
-                     {"Expected \"=\" OR \"\\=\" in Alpha-type line of rule \"" + Name() + "\"",
-                      "(or +/- sign missing from Constant-type)."});
+      notices_.Warning({3, false},
+                       {"Expected \"=\" OR \"\\=\" in Alpha-type line of rule \"" + Name() + "\"",
+                        "(or +/- sign missing from Constant-type)."});
       r = LastPushed(list);
     }
     Push(list, r);
@@ -215,9 +216,9 @@ class MakeupReader {
     } else if (sign.text[0] == '-') {
       Push(list, code::kMinus);
     } else {
-      ShowPlainLines(
-          world_, {"WARNING:  EXPECTED \"+\" OR \"-\" AFTER \"COUNT\" IN RULE \"" + Name() + "\"",
-                   "(Press any key to continue.)"});
+      notices_.Lines(
+          {"WARNING:  EXPECTED \"+\" OR \"-\" AFTER \"COUNT\" IN RULE \"" + Name() + "\"",
+           "(Press any key to continue.)"});
       Push(list, code::kCount);
     }
     Push(list, FeatureCode(std::string_view(sign.text).substr(1)));
@@ -231,9 +232,9 @@ class MakeupReader {
     Push(list, c);
     DecimalNumber n = ParseDecimal(Token().text);
     if (!n.valid) {
-      ShowPlainLines(world_, {"WARNING:  INVALID EXPR. AFTER <=> SIGN",
-                              "IN A COUNT-TYPE LINE OF RULE \"" + Name() + "\"",
-                              "(Press any key to continue.)"});
+      notices_.Lines({"WARNING:  INVALID EXPR. AFTER <=> SIGN",
+                      "IN A COUNT-TYPE LINE OF RULE \"" + Name() + "\"",
+                      "(Press any key to continue.)"});
       return;
     }
     // Words have at most 30 segments, so a count held at 0 or 155 compares as the larger
@@ -253,9 +254,8 @@ class MakeupReader {
     } else if (conjunction == "OR") {
       c = code::kOr;
     } else {
-      ShowWarningBox(
-          world_, {3, false},
-          {"Invalid conjunction", "in a Branching-type line of rule \"" + Name() + "\""});
+      notices_.Warning({3, false}, {"Invalid conjunction",
+                                    "in a Branching-type line of rule \"" + Name() + "\""});
       c = LastPushed(list);
     }
     Push(list, c);
@@ -378,10 +378,10 @@ class MakeupReader {
     if (token == "END") {
       Word end = RuleName();
       if (!(end == rule.name.view())) {
-        ShowPlainLines(world_,
-                       {"CAUTION:  In file \"" + world_.catalogue.ModelName.str() + ".MAK\",",
-                        "\"END " + end.text + "\" doesn't match rule-name \"" + Name() + "\".",
-                        "(Press any key to continue.)"});
+        notices_.Lines(
+            {"CAUTION:  In file \"" + ModelFileName(world_.catalogue, ModelFile::kMakeup) + "\",",
+             "\"END " + end.text + "\" doesn't match rule-name \"" + Name() + "\".",
+             "(Press any key to continue.)"});
       }
     }
     MoveTokens(model_, thenLines, rule.thenLines);
@@ -397,27 +397,28 @@ class MakeupReader {
   World& world_;
   LoadedModel& model_;
   TextSource& in_;
+  ModelNotices& notices_;
   MemoryGauge memory_;
   std::array<bool, 27> referenced_{};  // by label, 1..26
 };
 
 }  // namespace
 
-void ReadMakeup(World& world, TextSource& in) {
-  MakeupReader(world, in).Run();
+void ReadMakeup(World& world, TextSource& in, ModelNotices& notices) {
+  MakeupReader(world, in, notices).Run();
 }
 
-void LoadMakeup(World& world) {
-  const std::string name = world.catalogue.ModelName.str() + ".MAK";
+void LoadMakeup(World& world, ModelNotices& notices) {
+  const std::string name = ModelFileName(world.catalogue, ModelFile::kMakeup);
   FileError error;
   auto file = InputFile::Open(world.directory, name, &error);
   if (!file) {
-    ShowFileError(world.console, error, "No rules could be loaded from it.");
+    notices.FileTrouble(error, "No rules could be loaded from it.");
     NumberRules(world.model);
     return;
   }
   TextSource source(*file);
-  ReadMakeup(world, source);
+  ReadMakeup(world, source, notices);
 }
 
 }  // namespace kirvo

@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/ModelNotices.h"
 #include "model/TextSource.h"
 #include "model/World.h"
 
 namespace kirvo {
 
-// Reads ModelName + ".MAK". A file that cannot be opened is reported in a box and leaves
+// Reads NAME.MAK. A file that cannot be opened is reported as a file trouble and leaves
 // RuleList empty.
-void LoadMakeup(World& world);
+void LoadMakeup(World& world, ModelNotices& notices);
 
 // The reading itself, from any source: rules are added to RuleList (the caller has emptied
 // it) and numbered.
-void ReadMakeup(World& world, TextSource& in);
+void ReadMakeup(World& world, TextSource& in, ModelNotices& notices);
 
 // A whole decimal number of the makeup file, optionally signed.
 struct DecimalNumber {

@@ -1,5 +1,8 @@
 #include "model/MakeupWords.h"
 
+#include "model/NameCharacters.h"
+#include "platform/LetterCase.h"
+
 namespace kirvo {
 
 namespace {
@@ -11,14 +14,6 @@ void Append(std::string& word, char c) {
 }
 
 }  // namespace
-
-char UpperCase(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-bool IsNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 bool IsTokenCharacter(char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
@@ -45,13 +40,14 @@ MakeupWord ReadRuleName(TextSource& in, const std::function<void()>& onLongRemar
       word.endOfFile = true;
       return word;
     }
-    if (IsNameCharacter(UpperCase(static_cast<char>(c)))) break;
+    if (IsRuleNameCharacter(static_cast<uint8_t>(UpperCaseChar(static_cast<char>(c))))) break;
     in.Get();
     if (c == kQuote && SkipRemark(in) > kMaxRemarkLength && onLongRemark) onLongRemark();
   }
-  for (int c = in.Peek(); c >= 0 && IsNameCharacter(UpperCase(static_cast<char>(c)));
+  for (int c = in.Peek();
+       c >= 0 && IsRuleNameCharacter(static_cast<uint8_t>(UpperCaseChar(static_cast<char>(c))));
        c = in.Peek()) {
-    Append(word.text, UpperCase(static_cast<char>(in.Get())));
+    Append(word.text, UpperCaseChar(static_cast<char>(in.Get())));
   }
   // The character that ends a name is skipped, except an opening quote: its remark belongs to
   // whatever is read next, and must not be taken for words.
@@ -68,7 +64,7 @@ MakeupWord ReadToken(TextSource& in) {
       word.endOfFile = true;
       return word;
     }
-    char u = UpperCase(static_cast<char>(c));
+    char u = UpperCaseChar(static_cast<char>(c));
     if (IsTokenCharacter(u)) {
       Append(word.text, u);
       break;
@@ -78,7 +74,7 @@ MakeupWord ReadToken(TextSource& in) {
   for (;;) {
     int c = in.Get();
     if (c < 0) break;
-    char u = UpperCase(static_cast<char>(c));
+    char u = UpperCaseChar(static_cast<char>(c));
     if (!IsTokenCharacter(u)) {
       if (c == kQuote) SkipRemark(in);
       break;

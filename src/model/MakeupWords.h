@@ -34,8 +34,6 @@ MakeupWord ReadToken(TextSource& in);
 // Skips the rest of a remark whose opening quote has been read; the number of its characters.
 std::size_t SkipRemark(TextSource& in);
 
-char UpperCase(char c);
-bool IsNameCharacter(char upper);
 bool IsTokenCharacter(char upper);
 
 }  // namespace kirvo

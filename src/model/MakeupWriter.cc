@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/ModelScan.h"
 #include "model/TokenCodes.h"
 #include "model/TokenWalker.h"
 
@@ -18,7 +19,8 @@ constexpr std::string_view kNoComparison = "<>";
 
 class MakeupWriter {
  public:
-  MakeupWriter(World& world, std::string& out) : world_(world), out_(out) {}
+  MakeupWriter(World& world, std::string& out, ModelNotices& notices)
+      : world_(world), out_(out), notices_(notices) {}
 
   void Run() {
     RuleRecord* const before = world_.model.CurrentRule;
@@ -45,11 +47,8 @@ class MakeupWriter {
  private:
   // ---- consistency messages
 
-  void Say(std::string_view line) { world_.console.WriteLine(line); }
-  void Nil(std::string_view mark) {
-    Say("UNEXPECTED NIL " + std::string(mark));
-    world_.session.LastKey = world_.console.ReadFullKey().ch;
-  }
+  void Say(std::string_view line) { notices_.Progress(line); }
+  void Nil(std::string_view mark) { notices_.Lines({"UNEXPECTED NIL " + std::string(mark)}); }
   void NilInLocation(std::string_view test) {
     Say(test);
     Say("UNEXPECTED NIL IN LIST FOR RULE \"" + world_.model.CurrentRule->name.str() + "\"");
@@ -268,19 +267,24 @@ class MakeupWriter {
 
   World& world_;
   std::string& out_;
+  ModelNotices& notices_;
 };
 
 }  // namespace
 
-std::string MakeupText(World& world) {
+std::string MakeupText(World& world, ModelNotices& notices) {
   std::string text;
-  MakeupWriter(world, text).Run();
+  MakeupWriter(world, text, notices).Run();
   return text;
 }
 
-std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName) {
-  auto error = world.directory.Save(fileName, MakeupText(world));
-  if (!error) world.session.RescanModels = true;
+std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName,
+                                         ModelNotices& notices) {
+  auto error = world.directory.Save(fileName, MakeupText(world, notices));
+  if (!error) {
+    ScanModels(world);
+    world.session.RescanModels = true;
+  }
   return error;
 }
 

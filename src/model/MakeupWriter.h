@@ -5,17 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "model/ModelNotices.h"
 #include "model/World.h"
 #include "platform/Directory.h"
 
 namespace kirvo {
 
 // The text of all rules. A token list that ends inside a line, or holds a code its place does
-// not allow, is reported with a line at the cursor, and writing goes on with what is there.
-std::string MakeupText(World& world);
+// not allow, is reported as a notice, and writing goes on with what is there.
+std::string MakeupText(World& world, ModelNotices& notices);
 
 // Writes MakeupText to the named file through a temporary file; on success the catalogue is
-// marked for a rescan. The caller shows a failure with ShowFileError; the old file is intact.
-std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName);
+// rescanned at once (and marked for the rescan before the next Choose Model menu). The caller
+// shows a failure with ShowFileError; the old file is intact.
+std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName,
+                                         ModelNotices& notices);
 
 }  // namespace kirvo

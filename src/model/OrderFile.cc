@@ -1,8 +1,10 @@
 #include "model/OrderFile.h"
 
-#include "model/LoadingScreen.h"
 #include "model/MakeupWords.h"
-#include "model/MessageBox.h"
+#include "model/ModelFiles.h"
+#include "model/ModelScan.h"
+#include "model/NameCharacters.h"
+#include "platform/LetterCase.h"
 
 namespace kirvo {
 
@@ -13,7 +15,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kOrderWordLength = 20;
 
 bool IsWordCharacter(char c) {
-  return IsNameCharacter(UpperCase(c));
+  return IsRuleNameCharacter(static_cast<uint8_t>(UpperCaseChar(c)));
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -44,10 +46,10 @@ std::string ReadOrderWord(TextSource& in) {
     int c = in.Get();
     if (c < 0) return std::string(kEndOfFileWord);
     if (IsWordCharacter(static_cast<char>(c))) {
-      std::string word(1, UpperCase(static_cast<char>(c)));
+      std::string word(1, UpperCaseChar(static_cast<char>(c)));
       for (c = in.Peek(); c >= 0 && IsWordCharacter(static_cast<char>(c)); c = in.Peek()) {
         in.Get();
-        if (word.size() < kMaxWordLength) word += UpperCase(static_cast<char>(c));
+        if (word.size() < kMaxWordLength) word += UpperCaseChar(static_cast<char>(c));
       }
       return word;
     }
@@ -55,12 +57,12 @@ std::string ReadOrderWord(TextSource& in) {
   }
 }
 
-void ReadOrder(World& world, TextSource& in) {
+void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
   LoadedModel& model = world.model;
   enum class Section { kEtymonOrtho, kPhonological, kReflexOrtho };
   Section section = Section::kPhonological;
   bool persistent = false;
-  world.console.WriteLine("Loading Order list.");
+  notices.Progress("Loading Order list.");
 
   std::string word = ReadOrderWord(in);
   if (StartsWith(word, "ORT")) {
@@ -79,10 +81,10 @@ void ReadOrder(World& world, TextSource& in) {
       if (section == Section::kPhonological) {
         persistent = true;
       } else {
-        ShowWarningBox(
-            world, {3, false},
-            {"In file \"" + world.catalogue.ModelName.str() + ".ORD\", keyword \"PERSistent\"",
-             "appears outside the PHOnological section.", "Edit that file."});
+        notices.Warning({3, false},
+                        {"In file \"" + ModelFileName(world.catalogue, ModelFile::kOrder) +
+                             "\", keyword \"PERSistent\"",
+                         "appears outside the PHOnological section.", "Edit that file."});
       }
     } else {
       // Names the makeup reader kept longer than 20 characters are found whole; otherwise a
@@ -91,12 +93,10 @@ void ReadOrder(World& world, TextSource& in) {
       const std::string cut = word.substr(0, kOrderWordLength);
       if (rule == nullptr) rule = FindRule(model, cut);
       if (rule == nullptr) {
-        ShowWarningBox(world, {3, false},
-                       {"Rule \"" + cut + "\" appears in Order list,",
-                        "but not in Makeup.  Edit Makeup or Order",
-                        "so the name is spelled the same in both of them;"});
-        world.console.FullWindow();
-        world.console.ClearWindow();
+        notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
+                                     "but not in Makeup.  Edit Makeup or Order",
+                                     "so the name is spelled the same in both of them;"});
+        notices.OrderGivenUp();
         return;
       }
       switch (section) {
@@ -116,17 +116,17 @@ void ReadOrder(World& world, TextSource& in) {
   }
 }
 
-void LoadOrder(World& world) {
-  const std::string name = world.catalogue.ModelName.str() + ".ord";
+void LoadOrder(World& world, ModelNotices& notices) {
+  const std::string name = ModelFileName(world.catalogue, ModelFile::kOrder);
   FileError error;
   auto file = InputFile::Open(world.directory, name, &error);
   if (!file) {
-    world.console.WriteLine("Loading Order list.");
-    ShowFileError(world.console, error, "The order lists stay empty.");
+    notices.Progress("Loading Order list.");
+    notices.FileTrouble(error, "The order lists stay empty.");
     return;
   }
   TextSource source(*file);
-  ReadOrder(world, source);
+  ReadOrder(world, source, notices);
 }
 
 std::string OrderText(const LoadedModel& model) {
@@ -150,9 +150,12 @@ std::string OrderText(const LoadedModel& model) {
 }
 
 std::optional<FileError> SaveOrder(World& world) {
-  auto error =
-      world.directory.Save(world.catalogue.ModelName.str() + ".ord", OrderText(world.model));
-  if (!error) world.session.RescanModels = true;
+  auto error = world.directory.Save(ModelFileName(world.catalogue, ModelFile::kOrder),
+                                    OrderText(world.model));
+  if (!error) {
+    ScanModels(world);
+    world.session.RescanModels = true;
+  }
   return error;
 }
 

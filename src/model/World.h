@@ -25,9 +25,6 @@ struct World {
   Alphabet& alphabet;
   LoadedModel& model;
   ScreenSaveArea saveArea{};
-  // The help viewer lives in the shell, above the layers that offer help on their screens
-  // (runs, editors); the shell puts it here. Shows topic session.HelpPage.
-  void (*showHelp)(World&) = nullptr;
 };
 
 }  // namespace kirvo

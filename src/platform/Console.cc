@@ -109,6 +109,10 @@ void Console::Write(std::string_view cp437) {
   for (char c : cp437) WriteChar(static_cast<uint8_t>(c));
 }
 
+void Console::WriteGlyphs(std::string_view cp437) {
+  for (char c : cp437) PutGlyph(static_cast<uint8_t>(c));
+}
+
 void Console::WriteLine(std::string_view cp437) {
   Write(cp437);
   WriteChar(13);

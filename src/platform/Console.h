@@ -17,18 +17,31 @@ namespace kirvo {
 
 // PC colour numbers.
 enum PcColour : uint8_t {
-  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
-  kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
-  kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15, kBlink = 128,
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+  kBlink = 128,
 };
 
 // Scan codes of the extended keys the program reads.
 namespace scan {
 inline constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kHome = 0x47,
-                         kEnd = 0x4F, kPgUp = 0x49, kPgDn = 0x51, kInsert = 0x52,
-                         kDelete = 0x53, kF1 = 0x3B, kShiftTab = 0x0F, kCtrlLeft = 0x73,
-                         kCtrlRight = 0x74, kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kAltS = 0x1F,
-                         kAltP = 0x19;
+                         kEnd = 0x4F, kPgUp = 0x49, kPgDn = 0x51, kInsert = 0x52, kDelete = 0x53,
+                         kF1 = 0x3B, kShiftTab = 0x0F, kCtrlLeft = 0x73, kCtrlRight = 0x74,
+                         kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kAltS = 0x1F, kAltP = 0x19;
 }  // namespace scan
 
 namespace key {
@@ -61,8 +74,8 @@ class Console {
   void FullWindow() { SetWindow(1, 1, Screen::kColumns, Screen::kRows); }
   const TextWindow& Window() const { return window_; }
 
-  void ClearWindow();       // blanks in the current attribute, cursor to 1,1
-  void ClearToEndOfLine();  // from the cursor to the window's right edge
+  void ClearWindow();                // blanks in the current attribute, cursor to 1,1
+  void ClearToEndOfLine();           // from the cursor to the window's right edge
   void GotoXY(int column, int row);  // relative to the window; outside it is ignored
   int WhereX() const { return column_ - window_.left + 1; }
   int WhereY() const { return row_ - window_.top + 1; }
@@ -79,6 +92,11 @@ class Console {
   // never scrolls by itself.
   void Write(std::string_view cp437);
   void WriteChar(uint8_t ch);
+  // Every byte drawn as its glyph, the four the console acts on included, wrapping and
+  // scrolling as Write does: for text that comes from outside the program (words, file lines,
+  // names), which must neither ring nor move the cursor nor break a box.
+  void WriteGlyphs(std::string_view cp437);
+  void WriteGlyph(uint8_t ch) { PutGlyph(ch); }
   void WriteLine(std::string_view cp437 = {});
   void WriteNumber(long long n);
 
@@ -99,6 +117,9 @@ class Console {
   const Screen& screen() const { return screen_; }
   // Shows the screen now, whatever the frame rate (used before the program ends or suspends).
   void Flush();
+  // Shows the screen when a frame is due (about 30 a second): for long work that neither
+  // waits for a key nor polls for one, so that its progress is seen as it goes.
+  void PresentIfDue() { MaybePresent(); }
 
  private:
   void PutGlyph(uint8_t ch);

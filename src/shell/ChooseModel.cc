@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/ModelFiles.h"
+#include "model/ModelScan.h"
 #include "platform/Cp437.h"
-#include "shell/AnyKey.h"
-#include "shell/Box.h"
-#include "shell/Colours.h"
-#include "shell/FileExists.h"
-#include "shell/HelpViewer.h"
-#include "shell/LetterCase.h"
-#include "shell/MessageBox.h"
-#include "shell/ModelFileKinds.h"
-#include "shell/ModelScan.h"
-#include "shell/NameField.h"
+#include "platform/LetterCase.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
+#include "ui/FileExists.h"
+#include "ui/HelpViewer.h"
+#include "ui/MessageBox.h"
+#include "ui/NameField.h"
 
 namespace kirvo {
 
@@ -147,7 +147,7 @@ bool ReallyDelete(World& world) {
 std::optional<FileError> DeleteModelFiles(World& world, std::string_view model) {
   std::optional<FileError> failure;
   for (const ModelFileKind& kind : kModelFileKinds) {
-    std::string file = ModelFileName(model, kind);
+    std::string file = ModelFileName(model, kind.file);
     if (!FileExists(world, file)) continue;
     FileError error;
     if (!world.directory.Remove(file, &error) && !failure) failure = error;
@@ -270,7 +270,7 @@ std::string NewModelName(World& world) {
   for (const ModelFileKind& kind : kModelFileKinds) {
     // A model known only by its singletons is not a model yet: its name may be taken.
     if (kind.flag == &ModelEntry::hasSingletons) continue;
-    if (!FileExists(world, ModelFileName(name, kind))) continue;
+    if (!FileExists(world, ModelFileName(name, kind.file))) continue;
     world.console.GotoXY(1, 3);
     WriteLines(world, {
                           "┌───────────────────────────────────────────────┐"_cp,

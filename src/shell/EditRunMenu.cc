@@ -8,19 +8,19 @@
 #include "engine/OutputOptions.h"
 #include "engine/RuleTrace.h"
 #include "engine/RunModel.h"
-#include "model/MessageBox.h"
+#include "model/ModelFiles.h"
 #include "platform/Cp437.h"
-#include "shell/AnyKey.h"
-#include "shell/Box.h"
-#include "shell/Colours.h"
+#include "platform/LetterCase.h"
 #include "shell/EditRunItems.h"
 #include "shell/EditRunRefusals.h"
 #include "shell/EditorNotBuilt.h"
-#include "shell/FileExists.h"
 #include "shell/FilePager.h"
-#include "shell/GlyphText.h"
-#include "shell/HelpViewer.h"
-#include "shell/LetterCase.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
+#include "ui/FileExists.h"
+#include "ui/HelpViewer.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -84,7 +84,7 @@ bool ModelFilesExist(const ModelEntry& e) {
 }
 
 std::string InputFileName(const World& world, bool pairs) {
-  return world.catalogue.ModelName.str() + (pairs ? ".PAR" : ".SNG");
+  return ModelFileName(world.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
 }
 
 void UseMenuWindow(Console& con) {
@@ -108,7 +108,7 @@ void DrawFrame(World& world) {
   // A model name has at most eight characters; the frame keeps its width for every name.
   const std::string_view name = world.catalogue.ModelName.view().substr(0, kMaxModelName);
   con.Write("╔══════════════╣  EDIT OR RUN MODEL \""_cp);
-  WriteGlyphs(con, name);
+  con.WriteGlyphs(name);
   con.Write("\"");
   con.Write(std::string(kMaxModelName - name.size(), ' '));
   con.WriteLine("  ╠══════════════╗"_cp);
@@ -266,8 +266,7 @@ Next RunBatch(Menu& m, bool pairs) {
   std::optional<InputFile> input =
       InputFile::Open(world.directory, InputFileName(world, pairs), &error);
   if (!input) {
-    NormalColours(world);
-    ShowFileError(world.console, error, "The batch run cannot start.");
+    ShowFileError(world, error, "The batch run cannot start.");
     return Next::kStartOver;
   }
   s.batch = true;
@@ -367,7 +366,7 @@ void ShowItemHelp(Menu& m) {
   if (m.current > kPairInput) return;
   World& world = m.world;
   world.session.HelpPage = m.current + kHelpTopicOffset;
-  (world.showHelp ? world.showHelp : ShowHelp)(world);
+  ShowHelp(world);
   UseMenuWindow(world.console);
 }
 

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "platform/Cp437.h"
-#include "shell/AnyKey.h"
-#include "shell/Box.h"
-#include "shell/Colours.h"
-#include "shell/GlyphText.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
 
 namespace kirvo {
 
@@ -18,17 +17,6 @@ namespace {
 constexpr int kRefusalLeft = 5;
 constexpr int kRefusalTop = 10;
 
-// A framed line of a box inner columns wide, the text padded with blanks. Lines that hold
-// the model's name are built this way, so that every name leaves the right frame in place.
-std::string Framed(std::string_view text, std::size_t inner) {
-  std::string line;
-  line += "│"_cp;
-  line += text.substr(0, inner);
-  line.resize(line.size() + inner - std::min(inner, text.size()), ' ');
-  line += "│"_cp;
-  return line;
-}
-
 // Model names come from file names, which may hold any byte; the boxes show at most the
 // eight characters a model name has.
 std::string ShownName(const World& world) {
@@ -36,7 +24,7 @@ std::string ShownName(const World& world) {
 }
 
 void WriteLineOfGlyphs(Console& con, std::string_view line) {
-  WriteGlyphs(con, line);
+  con.WriteGlyphs(line);
   con.WriteLine();
 }
 
@@ -72,10 +60,10 @@ void ShowInputRefusal(World& world, bool pairMode) {
   const std::string name = ShownName(world);
   if (pairMode) {
     con.WriteLine("│  Pair mode cannot run without the existence     │"_cp);
-    WriteLineOfGlyphs(con, Framed("  of Word Pairs (" + name + ".PAR).  Quit KIRVO,", 49));
+    WriteLineOfGlyphs(con, FramedText("  of Word Pairs (" + name + ".PAR).  Quit KIRVO,", 49));
   } else {
     con.WriteLine("│  Singleton mode cannot run without the          │"_cp);
-    WriteLineOfGlyphs(con, Framed("  existence of " + name + ".SNG).  Quit KIRVO,", 49));
+    WriteLineOfGlyphs(con, FramedText("  existence of " + name + ".SNG).  Quit KIRVO,", 49));
   }
   con.WriteLine("│  and use a word-processor to create that file.  │"_cp);
   con.Write("│  "_cp);
@@ -112,11 +100,11 @@ PcKey ShowViewRefusal(World& world, ViewedFile file) {
                         "┌────────────────────────────────────────────┐"_cp,
                         "│                                            │"_cp,
                     });
-  constexpr std::size_t kInner = 44;
+  constexpr int kInner = 44;
   const std::string name = ShownName(world);
   switch (file) {
     case ViewedFile::kPairInput:
-      WriteLineOfGlyphs(con, Framed("  " + name + ".PAR doesn't exist.", kInner));
+      WriteLineOfGlyphs(con, FramedText("  " + name + ".PAR doesn't exist.", kInner));
       con.WriteLine("│  Exit Kirvo and create this file.          │"_cp);
       break;
     case ViewedFile::kGoodPairs:
@@ -128,7 +116,7 @@ PcKey ShowViewRefusal(World& world, ViewedFile file) {
       con.WriteLine("│  Run Pair batch to create this file.       │"_cp);
       break;
     case ViewedFile::kSingletonInput:
-      WriteLineOfGlyphs(con, Framed("  " + name + ".SNG doesn't exist.", kInner));
+      WriteLineOfGlyphs(con, FramedText("  " + name + ".SNG doesn't exist.", kInner));
       con.WriteLine("│  Exit Kirvo and create this file.          │"_cp);
       break;
     case ViewedFile::kSingletonOutput:

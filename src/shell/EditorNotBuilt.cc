@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/MessageBox.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 

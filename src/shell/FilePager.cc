@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "model/MessageBox.h"
-#include "shell/AnyKey.h"
-#include "shell/Colours.h"
-#include "shell/GlyphText.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo {
 
@@ -58,8 +57,7 @@ void PageThroughFile(World& world, std::string_view name) {
   FileError error;
   std::optional<InputFile> file = InputFile::Open(world.directory, name, &error);
   if (!file) {
-    NormalColours(world);
-    ShowFileError(con, error);
+    ShowFileError(world, error);
     return;
   }
   DropTypedAhead(con);
@@ -67,7 +65,7 @@ void PageThroughFile(World& world, std::string_view name) {
   // Even an empty file gets its page, so that the user sees what it holds.
   do {
     for (int n = 0; n < kLinesPerPage && !lines.Ended(); ++n) {
-      WriteGlyphs(con, lines.Next());
+      con.WriteGlyphs(lines.Next());
       con.WriteLine();
     }
     if (WaitForAnyKey(world).ch == key::kEsc) break;

@@ -1,15 +1,16 @@
 #include "shell/StartUp.h"
 
+#include "model/ModelScan.h"
 #include "platform/Cp437.h"
-#include "shell/AnyKey.h"
-#include "shell/Box.h"
 #include "shell/ChooseModel.h"
-#include "shell/Colours.h"
-#include "shell/Cursor.h"
-#include "shell/FileExists.h"
-#include "shell/HelpViewer.h"
-#include "shell/ModelScan.h"
 #include "shell/WorkOnModel.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
+#include "ui/Cursor.h"
+#include "ui/FileExists.h"
+#include "ui/HelpMissing.h"
+#include "ui/HelpViewer.h"
 
 namespace kirvo {
 
@@ -19,22 +20,10 @@ namespace {
 
 constexpr int kOpeningHelpTopic = 1;
 
-void WarnHelpFileMissing(World& world) {
-  WriteLines(world, {
-                        "┌────────────────────────────────────────────────────────────┐"_cp,
-                        "│  Cannot find file KIRVO.HLP.  Be sure you are working      │"_cp,
-                        "│  in the same directory where this and KIRVO's other        │"_cp,
-                        "│  data files are located.  Now press any key to continue.   │"_cp,
-                        "└────────────────────────────────────────────────────────────┘"_cp,
-                    });
-  WaitForAnyKey(world);
-}
-
 }  // namespace
 
 void StartUp(World& world) {
   Session& session = world.session;
-  world.showHelp = ShowHelp;
   session.HelpFileName = std::string_view("kirvo.hlp");
   SetCursor(world, false);
   session.ScreenLines = 24;
@@ -48,7 +37,7 @@ void StartUp(World& world) {
   if (FileExists(world, session.HelpFileName.view())) {
     ShowHelp(world);
   } else {
-    WarnHelpFileMissing(world);
+    WarnHelpFileMissingAtStart(world);
   }
   session.QuitProgram = false;
   session.RescanModels = true;

@@ -2,11 +2,13 @@
 
 #include "model/LoadModel.h"
 #include "shell/EditRunMenu.h"
+#include "ui/LoadingScreen.h"
 
 namespace kirvo {
 
 void WorkOnModel(World& world) {
-  LoadModel(world);
+  LoadingScreen screen(world);
+  LoadModel(world, screen);
   Session& s = world.session;
   s.RuleNamesCleared = false;
   s.LeaveEditRun = false;

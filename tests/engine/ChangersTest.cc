@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "ui/Colours.h"
 
 namespace kirvo::testing {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(ChangersTest, InsertIntoAFullWordShowsTheCautionAndGoesOn) {
   RuleRecord* rule = AddRule("LENGTHEN", {If('A', FocusIs(30))},
                              {Then(1, Insert('e', Rel(0))), Then(2, Insert('e', Rel(1))),
                               Then(3, Const(Plus(kVoice, Rel(0))))});
-  w.console.SetAttribute(EngineColours::Normal(true));
+  w.console.SetAttribute(NormalAttribute(true));
   EXPECT_EQ(Apply(rule, std::string(30, 'p')), std::string(29, 'p') + "b");
   ASSERT_EQ(w.keys.ScreensAtKeys().size(), 2u);
   EXPECT_TRUE(ScreenMatches(w.keys.ScreensAtKeys()[0],

@@ -10,6 +10,7 @@
 #include "LiteralEvaluator.h"
 #include "engine/Derivation.h"
 #include "support/RandomModel.h"
+#include "support/WorldAround.h"
 
 namespace kirvo::testing {
 namespace {
@@ -144,8 +145,10 @@ class Differential : public ::testing::Test {
     session.batch = true;
     EndlessKeys engineKeys, literalKeys;
     Console engineConsole(engineKeys), literalConsole(literalKeys);
-    Derivation engine(engineConsole, session, alphabet, model);
-    LiteralEvaluator literal(literalConsole, session, alphabet, model);
+    WorldAround engineWorld(engineConsole, session, alphabet, model);
+    WorldAround literalWorld(literalConsole, session, alphabet, model);
+    Derivation engine(engineWorld.world);
+    LiteralEvaluator literal(literalWorld.world);
 
     const int words = damaged ? 6 : 12;
     for (int n = 1; n <= words; ++n) {

@@ -103,12 +103,16 @@ TEST(InputWords, LengthIsJudgedBeforeLetters) {
 
 class CautionTest : public RunTest {};
 
-TEST_F(CautionTest, TheEtymonIsPaddedTowardsThirtyCharacters) {
+// The frame is 52 columns wide and grows with a longer etymon, up to the screen's edge,
+// where the etymon is cut: every row of the box ends at the same column.
+TEST_F(CautionTest, TheFrameStaysStraightWhateverTheEtymon) {
   struct Case {
     std::size_t length;
-    std::size_t blanks;
+    std::size_t shown;  // letters of the etymon shown
+    int width;          // of the box, frame included
   };
-  for (const Case& c : std::vector<Case>{{1, 20}, {10, 20}, {25, 5}, {30, 0}, {200, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {1, 1, 52}, {15, 15, 52}, {16, 16, 53}, {31, 31, 68}, {43, 43, 80}, {200, 43, 80}}) {
     SCOPED_TRACE(c.length);
     w.console.ClearWindow();
     ListWord etymon;
@@ -116,11 +120,18 @@ TEST_F(CautionTest, TheEtymonIsPaddedTowardsThirtyCharacters) {
     etymon.length = c.length;
     Answers(1);
     ShowWordCaution(w.world, etymon, WordFault::kTooLong);
-    std::string shown;
-    for (int row = 2; row <= 5; ++row) shown += w.keys.ScreensAtKeys().back().RowText(row);
-    const std::string want = "│  CAUTION:  Etymon \"" + std::string(c.length, 'p') +
-                             "\" or its reflex" + std::string(c.blanks, ' ') + "│";
-    EXPECT_EQ(shown.substr(0, want.size()), want);
+    const Screen& s = w.keys.ScreensAtKeys().back();
+    const std::string line = s.RowText(2);
+    EXPECT_EQ(line.substr(0, line.find("\" or its reflex")),
+              "│  CAUTION:  Etymon \"" + std::string(c.shown, 'p'));
+    for (int row = 1; row <= 6; ++row) {
+      SCOPED_TRACE(row);
+      const uint8_t right = s.At(c.width, row).ch;
+      EXPECT_TRUE(right == 0xB3 || right == 0xBF || right == 0xD9) << s.RowText(row);
+      if (c.width < Screen::kColumns) {
+        EXPECT_EQ(s.At(c.width + 1, row).ch, ' ');
+      }
+    }
   }
 }
 

@@ -30,12 +30,8 @@ struct LiteralWord {
 
 class LiteralEvaluator {
  public:
-  LiteralEvaluator(Console& console, const Session& session, const Alphabet& alphabet,
-                   LoadedModel& model)
-      : session_(session),
-        alphabet_(alphabet),
-        model_(model),
-        messages_(console, session.ColourDisplay) {}
+  explicit LiteralEvaluator(World& world)
+      : session_(world.session), alphabet_(world.alphabet), model_(world.model), messages_(world) {}
 
   void SetSink(DerivationSink* sink) { sink_ = sink; }
   // Only singleton and pair batch runs: the screen form of steps is not rebuilt here.

@@ -8,6 +8,7 @@
 #include "engine/Derivation.h"
 #include "platform/SpaceBarBackend.h"
 #include "support/RandomModel.h"
+#include "support/WorldAround.h"
 
 namespace {
 long gAllocations = 0;
@@ -54,7 +55,8 @@ TEST(NoAllocation, DerivationsAllocateNothingInAnyRun) {
     session.showOrthographic = session.showPersistent = seed % 2 == 0;
     QuietTerminal terminal;
     Console console(terminal);
-    Derivation derivation(console, session, alphabet, model);
+    testing::WorldAround around(console, session, alphabet, model);
+    Derivation derivation(around.world);
     CountingSink sink;
     derivation.SetSink(&sink);
     std::vector<std::string> words;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OutputOptions.h"
+#include "support/NumberedHelp.h"
 #include "support/TestWorld.h"
 
 namespace kirvo::testing {
@@ -107,16 +108,12 @@ TEST_F(OutputOptionsTest, EscPutsBothOptionsBack) {
 }
 
 TEST_F(OutputOptionsTest, F1ShowsTopicFifteenAndTheScreenGoesOn) {
-  static int shownPage = 0;
-  t.world.showHelp = [](World& world) {
-    shownPage = world.session.HelpPage;
-    world.console.FullWindow();
-  };
-  t.keys.Extended(scan::kF1).Key(' ').Key(key::kEnter);
+  testing::WriteNumberedHelpFile(t.dir);
+  t.keys.Extended(scan::kF1).Key('x').Key(' ').Key(key::kEnter);
   EXPECT_FALSE(SetOutputOptions(t.world));
-  EXPECT_EQ(shownPage, 15);
+  EXPECT_EQ(testing::HelpTopicShown(t.keys.ScreensAtKeys()[1]), 15);
   EXPECT_TRUE(t.session.showOrthographic);
-  EXPECT_EQ(t.keys.ScreensAtKeys()[2].At(54, 11).ch, 'Y');
+  EXPECT_EQ(t.keys.ScreensAtKeys()[3].At(54, 11).ch, 'Y');
 }
 
 }  // namespace

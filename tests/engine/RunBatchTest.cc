@@ -159,12 +159,12 @@ TEST_F(RunBatchTest, CautionStandsInTheListUnderTheInterruptBox) {
   SingletonBatch("ta\r\n" + k31Letters + "\r\npa\x01 kasa\r\n");
   const Screen& lengthCaution = w.keys.ScreensAtKeys()[0];
   EXPECT_TRUE(ScreenMatches(lengthCaution, R"( ta
-┌──────────────────────────────────────────────────┐
+┌──────────────────────────────────────────────────────────────────┐
 │  CAUTION:  Etymon "ppppppppppppppppppppppppppppppp" or its reflex│
-│  exceeds the maximum permissible length.         │
-│  The word will be ignored on this run.           │
-│  Press any key to continue.                      │
-└──────────────────────────────────────────────────┘
+│  exceeds the maximum permissible length.                         │
+│  The word will be ignored on this run.                           │
+│  Press any key to continue.                                      │
+└──────────────────────────────────────────────────────────────────┘
 
 
 
@@ -185,8 +185,8 @@ TEST_F(RunBatchTest, CautionStandsInTheListUnderTheInterruptBox) {
 )"));
   EXPECT_EQ(lengthCaution.At(4, 3).attr, 0x9F) << "CAUTION: blinks";
   EXPECT_EQ(w.keys.ScreensAtKeys()[1].RowText(9),
-            "│  CAUTION:  Etymon \"pa☺\" or its reflex                    │"
-            "                    ");
+            "│  CAUTION:  Etymon \"pa☺\" or its reflex            │"
+            "                            ");
   EXPECT_EQ(w.keys.ScreensAtKeys()[1].RowText(10),
             "│  contains letters that are not in the Alphabet.  │"
             "                            ");

@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "engine/TypedWord.h"
 #include "platform/Cp437.h"
+#include "support/NumberedHelp.h"
 
 namespace kirvo::testing {
 namespace {
@@ -112,25 +113,21 @@ TEST_F(RunInteractiveTest, RefusalFlashesForHalfASecondBelowThePrompt) {
 }
 
 TEST_F(RunInteractiveTest, F1ShowsHelpTopicSixteenOrSaysTheFileIsMissing) {
-  static int shownPage = 0;
-  w.world.showHelp = [](World& world) {
-    shownPage = world.session.HelpPage;
-    world.console.FullWindow();
-    world.console.ClearWindow();
-  };
   w.keys.Type("p").Extended(scan::kF1).Type("a\r");
   EXPECT_EQ(PromptForWord(w.world), "p");  // no help file: the a answers the box
-  EXPECT_EQ(shownPage, 0);
   const Screen& box = w.keys.ScreensAtKeys()[2];
   EXPECT_NE(box.Text().find("│  Cannot find file KIRVO.HLP.  Check to be sure it   │"),
             std::string::npos);
   // The prompt is back after the box.
   EXPECT_EQ(w.keys.ScreensAtKeys()[3], w.keys.ScreensAtKeys()[1]);
 
-  w.dir.Write("KIRVO.HLP", "help");
-  w.keys.Type("p").Extended(scan::kF1).Type("a\r");
+  testing::WriteNumberedHelpFile(w.dir);
+  const std::size_t before = w.keys.ScreensAtKeys().size();
+  w.keys.Type("p").Extended(scan::kF1).Type(" a\r");
   EXPECT_EQ(PromptForWord(w.world), "pa");
-  EXPECT_EQ(shownPage, 16);
+  EXPECT_EQ(testing::HelpTopicShown(w.keys.ScreensAtKeys()[before + 2]), 16);
+  // Typing goes on in the room of the word after the help.
+  EXPECT_EQ(w.keys.ScreensAtKeys()[before + 3], w.keys.ScreensAtKeys()[before + 1]);
 }
 
 TEST_F(RunInteractiveTest, EachWordIsDerivedOnTheFullScreenUntilAnotherKeyThanSpace) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "ui/Colours.h"
 
 namespace kirvo::testing {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ShowStepTest, ScreenLinesPutTheLettersInColumn30AndHighlightMarkedOnes) {
   for (bool colour : {true, false}) {
     SCOPED_TRACE(colour);
     w.session.ColourDisplay = colour;
-    w.console.SetAttribute(EngineColours::Normal(colour));
+    w.console.SetAttribute(NormalAttribute(colour));
     w.console.ClearWindow();
     derivation.Derive("pata");
     EXPECT_TRUE(ScreenMatches(w.console.screen(),
@@ -111,7 +112,9 @@ TEST_F(ShowStepTest, AFullPageWaitsForAKeyBeforeEachFurtherLine) {
   }
 }
 
-TEST_F(ShowStepTest, LettersTheConsoleWouldActOnAreShownAsQuestionMarks) {
+// A letter is shown as its glyph even where its byte is one the console acts on: it can
+// neither ring nor move the cursor, and it is not mistaken for the "?" of no letter.
+TEST_F(ShowStepTest, LettersTheConsoleWouldActOnAreShownAsTheirGlyphs) {
   w.alphabet = Alphabet{};
   w.alphabet.table[0].values = std::string_view("a\r\a", 3);
   w.alphabet.table[1].name = "f";
@@ -122,8 +125,8 @@ TEST_F(ShowStepTest, LettersTheConsoleWouldActOnAreShownAsQuestionMarks) {
                        {Then(1, Insert('\r', Pos(-1))), Then(2, Insert('\a', Pos(-1)))}));
   derivation.Derive(std::string_view("a\r", 2));
   EXPECT_TRUE(ScreenMatches(w.console.screen(),
-                            "ETYMON -->                   a?\n"
-                            "  ADD:                   =>  a???\n"));
+                            "ETYMON -->                   a♪\n"
+                            "  ADD:                   =>  a♪♪♪\n"));
   EXPECT_EQ(w.keys.Bells(), 0);
 }
 

@@ -100,8 +100,7 @@ TEST(WordCoding, CharacterOutsideTheAlphabetWarnsAndCodesNoFeatures) {
   Alphabet a = Make("ab", {{"voice", "#="}});
   AlphabetCoding coding;
   coding.Prepare(a);
-  bool colour = true;
-  EngineMessages messages(w.console, colour);
+  EngineMessages messages(w.world);
   const SegmentWord word = EncodeWord("azb", coding, &messages);
   EXPECT_EQ(w.Row(1).substr(0, 52), "WARNING:  CHARACTER \"z\" IN WORD BUT NOT IN ALPHABET.");
   EXPECT_EQ(w.console.WhereY(), 1);  // no line break

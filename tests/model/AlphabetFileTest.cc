@@ -35,7 +35,7 @@ class AlphabetFile : public ModelTest {
     t.catalogue.CurrentModel = 2;
     t.catalogue.ModelName = "LATIN";
     Keys(keys);
-    LoadAlphabet(t.world);
+    LoadAlphabet(t.world, t.notices);
     EXPECT_EQ(t.keys.KeysLeft(), 0u);
   }
   bool IsDefault() const {
@@ -71,7 +71,7 @@ TEST_F(AlphabetFile, ANewModelGetsTheDefaultAlphabetNamedAfterItsEntry) {
   t.catalogue.Entry(1).name = "(new)";
   t.catalogue.CurrentModel = 1;
   t.catalogue.ModelName = "FRESH";
-  LoadAlphabet(t.world);
+  LoadAlphabet(t.world, t.notices);
   EXPECT_TRUE(IsDefault());
   EXPECT_EQ(t.alphabet.table[0].name, std::string_view("(new)"));
 }
@@ -140,10 +140,10 @@ TEST_F(AlphabetFile, AFileGoneSinceTheScanGivesTheDefaultAlphabetAfterABox) {
   t.catalogue.ModelName = "GONE";
   t.alphabet = Alphabet{};
   Keys(1);
-  LoadAlphabet(t.world);
+  LoadAlphabet(t.world, t.notices);
   EXPECT_TRUE(IsDefault());
   const std::string screen = t.keys.ScreensAtKeys().back().Text();
-  EXPECT_NE(screen.find("File \"GONE.alf\":"), std::string::npos);
+  EXPECT_NE(screen.find("File \"GONE.ALF\":"), std::string::npos);
   EXPECT_NE(screen.find("file not found"), std::string::npos);
   EXPECT_NE(screen.find("The default alphabet is used instead."), std::string::npos);
 }

@@ -28,7 +28,7 @@ TEST_F(LoadModelTest, ANewModelHasTheDefaultAlphabetTheNoNameRuleAndNoOrder) {
   t.catalogue.Entry(1).name = "(new)";
   t.catalogue.CurrentModel = 1;
   t.catalogue.ModelName = "FRESH";
-  LoadModel(t.world);
+  LoadModel(t.world, t.notices);
   EXPECT_EQ(t.alphabet.featmax, 18);
   ASSERT_EQ(RuleNames(), std::vector<std::string>{"no_name"});
   EXPECT_EQ(t.model.RuleCount, 1u);
@@ -57,7 +57,7 @@ TEST_F(LoadModelTest, AModelWithAllItsFilesAndTheLoadingScreenItLeaves) {
   t.dir.Write("LATIN.ORD",
               "ORTHOGRAPHIC\r\nPHONOLOGICAL\r\n  b\r\n    PERSISTENT\r\n  a\r\nORTHOGRAPHIC\r\n");
   Choose("LATIN", true, true, true);
-  LoadModel(t.world);
+  LoadModel(t.world, t.notices);
   EXPECT_EQ(t.alphabet.featmax, 1);
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(t.model.PhonologicalList.head->rule, Rule("B"));
@@ -87,14 +87,14 @@ Loading Order list.
 TEST_F(LoadModelTest, FilesGoneSinceTheScanAreReportedAndLoadingGoesOn) {
   Choose("GONE", true, true, true);
   Keys(3);
-  LoadModel(t.world);
+  LoadModel(t.world, t.notices);
   EXPECT_EQ(t.keys.KeysLeft(), 0u);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 3u);
-  EXPECT_NE(screens[0].Text().find("File \"GONE.alf\":"), std::string::npos);
+  EXPECT_NE(screens[0].Text().find("File \"GONE.ALF\":"), std::string::npos);
   EXPECT_NE(screens[1].Text().find("File \"GONE.MAK\":"), std::string::npos);
   EXPECT_NE(screens[1].Text().find("No rules could be loaded from it."), std::string::npos);
-  EXPECT_NE(screens[2].Text().find("File \"GONE.ord\":"), std::string::npos);
+  EXPECT_NE(screens[2].Text().find("File \"GONE.ORD\":"), std::string::npos);
   EXPECT_EQ(t.alphabet.featmax, 18);
   EXPECT_EQ(t.model.RuleList, nullptr);
   EXPECT_EQ(t.model.RuleCount, 0u);
@@ -107,7 +107,7 @@ TEST_F(LoadModelTest, WhatWasReadBeforeAFaultStaysLoaded) {
   t.dir.Write("M.ORD", "a1 b2 c3 a1");
   Choose("M", false, true, true);
   Keys(2);
-  LoadModel(t.world);
+  LoadModel(t.world, t.notices);
   EXPECT_TRUE(t.model.MakeupLoadAborted);
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A1", "B2"}));
   // C3 was not loaded, so the order stops there.

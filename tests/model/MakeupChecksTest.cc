@@ -2,6 +2,8 @@
 // loading, and what the rule holds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModelTestSupport.h"
 #include "model/TokenCodes.h"
 
@@ -41,18 +43,35 @@ std::string Framed(std::string_view text) {
   return std::string("│"_cp) + s + std::string("│"_cp);
 }
 
-// The box rows 5 and below as they must look: the frame, the text over it from column 4.
+// The text of a warning box, broken into the 57 columns of its window at the last blank
+// that fits, so that no word is cut.
+std::vector<std::string> BoxTextRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (std::string l : lines) {
+    while (l.size() > 57) {
+      const std::size_t blank = l.rfind(' ', 57);
+      rows.push_back(l.substr(0, blank));
+      l = l.substr(blank + 1);
+    }
+    rows.push_back(l);
+  }
+  return rows;
+}
+
+// The box rows 5 and below as they must look: the frame, the text over it from column 4. A
+// text longer than the box's blank lines gets as many blank lines as it needs.
 std::vector<std::string> ExpectedBox(const Message& m) {
   std::string rule;
   for (int i = 0; i < 60; ++i) rule += "─"_cp;
   std::vector<std::string> rows = {std::string("┌"_cp) + rule + std::string("┐"_cp),
                                    Framed("  WARNING:")};
-  for (int i = 0; i < m.blankLines; ++i) rows.push_back(Framed(""));
+  const std::vector<std::string> text = BoxTextRows(m.lines);
+  const int blanks = std::max(m.blankLines, static_cast<int>(text.size()));
+  for (int i = 0; i < blanks; ++i) rows.push_back(Framed(""));
   if (m.quitLine) rows.push_back(Framed("  You must quit loading Makeup and edit the rule."));
   rows.push_back(Framed("  (Press any key to continue.)"));
   rows.push_back(std::string("└"_cp) + rule + std::string("┘"_cp));
-  std::vector<std::string> text = Wrapped(m.lines, 57);
-  for (size_t i = 0; i < text.size() && 2 + i < rows.size(); ++i) {
+  for (size_t i = 0; i < text.size(); ++i) {
     // Only the characters written cover the frame's line; byte offsets, as the frame
     // character is one code page 437 byte.
     rows[2 + i].replace(3, text[i].size(), text[i]);

@@ -8,6 +8,7 @@
 #include "ModelTestSupport.h"
 #include "model/MakeupWords.h"
 #include "model/TokenCodes.h"
+#include "platform/LetterCase.h"
 
 namespace kirvo::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(MakeupReader, CaseOfKeywordsAndFeaturesDoesNotMatterButTheInsertLetterKee
   for (std::string_view w :
        {"devoice", "and", "count", "syllabic", "voice", "delete", "swap", "end"})
     for (auto at = mixed.find(w); at != std::string::npos; at = mixed.find(w, at + 1))
-      mixed[at] = UpperCase(mixed[at]);
+      mixed[at] = UpperCaseChar(mixed[at]);
   ReadMakeupText(lower);
   ASSERT_FALSE(t.model.MakeupLoadAborted);
   const auto ifCodes = ListCodes(Rule("DEVOICE")->ifLines);

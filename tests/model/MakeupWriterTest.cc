@@ -38,14 +38,14 @@ TEST_F(MakeupWriter, WritesTheFixedLayoutWithAnEmptyLineBetweenRules) {
       "\r\n3:  all(*)  \\= all(*+2) \r\nEND E_2\r\n";
   ReadMakeupText(second + "\r\n" + kDevoice);
   ASSERT_FALSE(t.model.MakeupLoadAborted);
-  EXPECT_EQ(MakeupText(t.world), kDevoice + "\r\n" + second);
+  EXPECT_EQ(MakeupText(t.world, t.notices), kDevoice + "\r\n" + second);
 }
 
 TEST_F(MakeupWriter, IfLinesGoOutFromAWhateverOrderTheyAreHeldIn) {
   // Held here first line first, the opposite of what the reader builds.
   AddRule("R", {1, 114, 142, 81, 143, 2, 111, 121, 31, 74, 60, 3, 111, 122, 31, 74, 60},
           {201, 116, 74, 60});
-  EXPECT_EQ(MakeupText(t.world),
+  EXPECT_EQ(MakeupText(t.world, t.notices),
             "R  \r\nA:  B and C\r\nB:  +cons(*) \r\nC:  -cons(*) \r\n1:  DELETE (*) \r\nEND R\r\n");
 }
 
@@ -153,7 +153,7 @@ TEST_F(MakeupWriter, FaultyListsAreReportedAndWrittenAsFarAsTheyGo) {
     t.console.ClearWindow();
     AddRule("R", c.ifCodes, c.thenCodes);
     Keys(c.keys);
-    const std::string text = MakeupText(t.world);
+    const std::string text = MakeupText(t.world, t.notices);
     EXPECT_EQ(text, "R  \r\n" + c.written + "END R\r\n");
     EXPECT_EQ(t.keys.KeysLeft(), 0u);
     for (size_t i = 0; i < c.screen.size(); ++i)
@@ -171,7 +171,7 @@ TEST_F(MakeupWriter, SavingReplacesTheFileAndMarksTheCatalogueForARescan) {
   t.dir.Write("t.mak", "old");
   ReadMakeupText(kDevoice);
   t.session.RescanModels = false;
-  EXPECT_FALSE(WriteMakeupFile(t.world, "T.MAK"));
+  EXPECT_FALSE(WriteMakeupFile(t.world, "T.MAK", t.notices));
   EXPECT_EQ(t.dir.Read("t.mak"), kDevoice);
   EXPECT_TRUE(t.session.RescanModels);
 }

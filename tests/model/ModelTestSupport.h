@@ -31,12 +31,12 @@ class ModelTest : public ::testing::Test {
   void ReadMakeupText(std::string_view text, int keys = 0) {
     Keys(keys);
     TextSource source(text);
-    ReadMakeup(t.world, source);
+    ReadMakeup(t.world, source, t.notices);
   }
   void ReadOrderText(std::string_view text, int keys = 0) {
     Keys(keys);
     TextSource source(text);
-    ReadOrder(t.world, source);
+    ReadOrder(t.world, source, t.notices);
   }
   std::vector<std::string> RuleNames() const {
     std::vector<std::string> names;

@@ -129,11 +129,11 @@ TEST_F(OrderFile, WritesItsLayoutWithAllThreeHeadings) {
 
 TEST_F(OrderFile, LoadingAFileThatIsNotThereShowsABoxAndLeavesTheListsEmpty) {
   Keys(1);
-  LoadOrder(t.world);
+  LoadOrder(t.world, t.notices);
   EXPECT_EQ(Read(), Lists{});
   const Screen& s = t.keys.ScreensAtKeys().back();
   EXPECT_EQ(Cells(s, 1, 1, 80), "Loading Order list.");
-  EXPECT_NE(s.Text().find("File \"T.ord\":"), std::string::npos);
+  EXPECT_NE(s.Text().find("File \"T.ORD\":"), std::string::npos);
   EXPECT_NE(s.Text().find("The order lists stay empty."), std::string::npos);
 }
 

@@ -42,12 +42,12 @@ class RoundTrip : public ModelTest {
  protected:
   // Writes makeup and order, drops the model and loads both files again.
   void WriteAndReload() {
-    ASSERT_FALSE(WriteMakeupFile(t.world, "R.MAK"));
+    ASSERT_FALSE(WriteMakeupFile(t.world, "R.MAK", t.notices));
     ASSERT_FALSE(SaveOrder(t.world));
     t.model.Release();
-    LoadMakeup(t.world);
+    LoadMakeup(t.world, t.notices);
     t.model.ClearOrderLists();
-    LoadOrder(t.world);
+    LoadOrder(t.world, t.notices);
   }
 };
 

@@ -9,7 +9,8 @@
 #include "ModelTestSupport.h"
 #include "model/AlphabetFile.h"
 #include "model/MakeupWriter.h"
-#include "model/MessageBox.h"
+#include "ui/LoadingScreen.h"
+#include "ui/MessageBox.h"
 
 namespace kirvo::testing {
 namespace {
@@ -21,7 +22,11 @@ struct Saver {
 
 const std::vector<Saver> kSavers = {
     {"T.ALF", [](World& w) { return WriteAlphabetFile(w); }},
-    {"T.MAK", [](World& w) { return WriteMakeupFile(w, "T.MAK"); }},
+    {"T.MAK",
+     [](World& w) {
+       LoadingScreen notices(w);
+       return WriteMakeupFile(w, "T.MAK", notices);
+     }},
     {"T.ORD", [](World& w) { return SaveOrder(w); }},
 };
 
@@ -70,7 +75,7 @@ TEST_F(SaveFailure, TheErrorBoxNamesTheFileAndTheReason) {
   t.console.ClearWindow();
   t.console.Write("underneath");
   Keys(1);
-  ShowFileError(t.console, FileError{"LATIN.MAK", "Permission denied"});
+  ShowFileError(t.world, FileError{"LATIN.MAK", "Permission denied"});
   EXPECT_TRUE(ScreenMatches(t.keys.ScreensAtKeys().back(), R"(underneath
 
 

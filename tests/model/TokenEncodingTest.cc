@@ -74,7 +74,7 @@ TEST_F(TokenEncoding, WorkedExamplesReadAndWriteBothWays) {
     const TokenNode* line = LineWithLabel(ifLine ? r->ifLines : r->thenLines, e.codes[0]);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(LineCodes(line), e.codes);
-    EXPECT_NE(MakeupText(t.world).find(std::string(e.line) + "\r\n"), std::string::npos);
+    EXPECT_NE(MakeupText(t.world, t.notices).find(std::string(e.line) + "\r\n"), std::string::npos);
   }
 }
 

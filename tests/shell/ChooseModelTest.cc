@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelScan.h"
 #include "platform/Cp437.h"
 #include "shell/ChooseModel.h"
-#include "shell/ModelScan.h"
 #include "support/TestWorld.h"
 
 namespace kirvo {

@@ -7,12 +7,12 @@
 
 #include "shell/EditRunItems.h"
 #include "shell/EditRunMenuTestWorld.h"
+#include "support/NumberedHelp.h"
 
 namespace kirvo {
 namespace {
 
 using namespace kirvo::literals;
-using testing::helpTopicsShown;
 using testing::kHighlight;
 using testing::kHotKey;
 using testing::kItemColumn;
@@ -176,17 +176,21 @@ TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
 
 TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
   MenuTestWorld t;
-  t.keys.Extended(scan::kPgUp).Extended(scan::kF1);  // Alphabet: topic 3
+  testing::WriteNumberedHelpFile(t.dir);
+  t.keys.Extended(scan::kPgUp).Extended(scan::kF1).Key(' ');  // Alphabet: topic 3
   for (int i = 0; i < 7; ++i) t.keys.Extended(scan::kDown);
-  t.keys.Extended(scan::kF1);                        // Pair Input: topic 10
+  t.keys.Extended(scan::kF1).Key(' ');               // Pair Input: topic 10
   t.keys.Extended(scan::kDown).Extended(scan::kF1);  // Good Pairs: nothing
   t.keys.Extended(scan::kPgDn).Extended(scan::kF1);  // Singleton Output: nothing
   t.keys.Key(key::kEsc);
   t.Run();
-  EXPECT_EQ(helpTopicsShown, (std::vector<int>{3, 10}));
-  // The items are drawn again in the menu window after the help.
   const auto& screens = t.keys.ScreensAtKeys();
-  const Screen& afterHelp = screens[2];
+  std::vector<int> topics;
+  for (const Screen& s : screens)
+    if (const int topic = testing::HelpTopicShown(s)) topics.push_back(topic);
+  EXPECT_EQ(topics, (std::vector<int>{3, 10}));
+  // The items are drawn again in the menu window after the help.
+  const Screen& afterHelp = screens[3];
   EXPECT_EQ(MenuTestWorld::Highlighted(afterHelp), kAlphabet);
   EXPECT_EQ(MenuTestWorld::Status(afterHelp, kAlphabet), "Exists");
   EXPECT_TRUE(t.log.empty());

@@ -25,9 +25,6 @@ inline std::string Cp(std::string_view cp437) {
   return std::string(cp437);
 }
 
-// The help topics the menu asked for, in order (the help hook is a plain function).
-inline std::vector<int> helpTopicsShown;
-
 struct MenuTestWorld : TestWorld {
   std::vector<std::string> log;
   bool cancelOptions = false;
@@ -56,11 +53,6 @@ struct MenuTestWorld : TestWorld {
     };
     calls.runModel = [this](World& w, InputFile* input) { log.push_back(DescribeRun(w, input)); };
     calls.ruleTrace = [this](World&) { log.push_back("rule trace"); };
-    helpTopicsShown.clear();
-    world.showHelp = [](World& w) {
-      helpTopicsShown.push_back(w.session.HelpPage);
-      w.console.FullWindow();  // as the viewer may leave it, for the menu to set again
-    };
   }
 
   void Run() { EditRunMenu(world, calls); }

@@ -25,7 +25,7 @@ std::string LoadPeerModel(TestWorld& t) {
   ModelEntry& entry = t.catalogue.Current();
   entry.name = "PEER";
   entry.hasAlphabet = entry.hasMakeup = entry.hasOrder = entry.hasPairs = true;
-  LoadModel(t.world);
+  LoadModel(t.world, t.notices);
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "model/World.h"
 #include "platform/ScriptedBackend.h"
 #include "support/ScratchDir.h"
+#include "ui/LoadingScreen.h"
 
 namespace kirvo::testing {
 
@@ -19,6 +20,8 @@ struct TestWorld {
   Alphabet alphabet;
   LoadedModel model;
   World world{console, directory, session, catalogue, alphabet, model};
+  // What the model files say while they are read, shown as the program shows it.
+  LoadingScreen notices{world};
 
   // The screen as it is now (not only as last presented).
   std::string ScreenText() const { return console.screen().Text(); }

@@ -1,9 +1,0 @@
-#include "shell/Cursor.h"
-
-namespace kirvo {
-
-void SetCursor(World& world, bool visible) {
-  world.console.SetCursorVisible(visible);
-}
-
-}  // namespace kirvo
