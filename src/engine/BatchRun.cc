@@ -66,9 +66,10 @@ void ShowSingletonLine(Console& console, const ListEntry& entry) {
 
 }  // namespace
 
-void RunBatch(World& world, InputFile& input, ResultFiles& files) {
+RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
   Console& console = world.console;
-  Session& session = world.session;
+  const Session& session = world.session;
+  RunOutcome outcome;
   ShowInterruptBox(console);
   console.SetWindow(1, 1, Screen::kColumns, 19);
 
@@ -78,20 +79,25 @@ void RunBatch(World& world, InputFile& input, ResultFiles& files) {
   TextSource source(input);
   WordListReader reader(source, session.pairMode, &letters);
   ListEntry entry;
+  uint64_t derived = 0;
   for (;;) {
     if (console.KeyPressed()) {
       WaitForAnyKey(world);
+      outcome.interrupted = true;
       break;
     }
-    if (!ReadInputWord(world, reader, entry)) break;
+    const bool read = ReadInputWord(world, reader, entry);
+    outcome.entries = reader.EntriesRead();
+    if (!read) break;
     files.SetWordNumber(entry.number);
     derivation.Derive(entry.etymon.text.view(),
                       entry.number > INT_MAX ? INT_MAX : static_cast<int>(entry.number));
+    ++derived;
     if (session.pairMode) {
       const PairVerdict verdict = JudgePair(world, derivation, entry.reflex.text.view());
       const bool okay = verdict == PairVerdict::kOkay;
       files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
-      (okay ? session.goodPairsWritten : session.badPairsWritten) = true;
+      ++(okay ? outcome.right : outcome.wrong);
       ShowPairLine(console, entry, verdict);
     } else {
       ShowSingletonLine(console, entry);
@@ -100,17 +106,16 @@ void RunBatch(World& world, InputFile& input, ResultFiles& files) {
     if (files.FirstError()) break;
   }
 
+  outcome.setAside = outcome.entries - derived;
   if (const std::optional<FileError> failed = files.Commit()) {
-    // The files of the run before are still in place, so the viewers must not page through
-    // them as if they were this run's.
-    session.goodPairsWritten = false;
-    session.badPairsWritten = false;
     console.FullWindow();
     ShowFileError(world, *failed, "The results of this run were not saved.");
   } else {
+    outcome.saved = true;
     ShowClosingBox(world);
   }
   console.FullWindow();
+  return outcome;
 }
 
 }  // namespace kirvo

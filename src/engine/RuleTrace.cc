@@ -6,6 +6,7 @@
 
 #include "engine/InputWords.h"
 #include "engine/TraceRaw.h"
+#include "engine/TraceReport.h"
 #include "model/ModelFiles.h"
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
@@ -18,17 +19,8 @@ using namespace kirvo::literals;
 
 namespace {
 
-constexpr std::size_t kTraceNameLength = 20;
-constexpr std::size_t kTraceEtymonLength = 30;
 // The room inside the title box, from column 4 of its window to the frame.
 constexpr std::size_t kProgressRoom = 41;
-constexpr std::string_view kLineEnd = "\r\n";
-
-struct TraceRule {
-  bool affected = false;
-  BoundedString<kTraceNameLength> name;
-  std::vector<std::size_t> words;  // indexes into the etymons kept
-};
 
 void ShowMissingInput(World& world, std::string_view fileName) {
   Console& console = world.console;
@@ -76,28 +68,9 @@ void ShowProgress(Console& console, std::string_view before, std::string_view wo
   console.WriteGlyphs(std::string_view(text).substr(0, kProgressRoom));
 }
 
-void WriteReport(OutputFile& out, const std::vector<TraceRule>& rules,
-                 const std::vector<BoundedString<kTraceEtymonLength>>& etymons) {
-  for (const TraceRule& rule : rules) {
-    if (!rule.affected) continue;
-    out.Write("RULE \"");
-    out.Write(rule.name.view());
-    out.Write("\" AFFECTED...");
-    out.Write(kLineEnd);
-    out.Write("   ");
-    if (rule.words.empty()) out.Write("...NO WORDS!");
-    for (std::size_t w : rule.words) {
-      out.Write(etymons[w].view());
-      out.Put(' ');
-    }
-    out.Write(kLineEnd);
-    out.Write(kLineEnd);
-  }
-}
-
 }  // namespace
 
-void RuleTrace(World& world) {
+void RuleTrace(World& world, RunKind lastBatch) {
   Console& console = world.console;
   Directory& directory = world.directory;
   LoadedModel& model = world.model;
@@ -106,14 +79,15 @@ void RuleTrace(World& world) {
   console.ClearWindow();
 
   constexpr std::string_view kNotMade = "The Rule Trace was not made.";
+  const bool pairs = lastBatch == RunKind::kPairBatch;
   FileError error;
   std::optional<InputFile> raw = InputFile::Open(directory, "TRACE.RAW", &error);
   if (!raw) {
     ShowFileError(world, error, kNotMade);
     return;
   }
-  const std::string inputName = ModelFileName(
-      world.catalogue, world.session.pairMode ? ModelFile::kPairs : ModelFile::kSingletons);
+  const std::string inputName =
+      ModelFileName(world.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
   if (!directory.FileExists(inputName)) {
     ShowMissingInput(world, inputName);
     return;
@@ -133,10 +107,8 @@ void RuleTrace(World& world) {
   // Rule k of the trace is rule number k: the list order is the numbering.
   std::vector<TraceRule> rules;
   for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
-    TraceRule& rule = rules.emplace_back();
-    rule.affected = r->affected;
-    rule.name = r->name.view();
-    ShowProgress(console, "Loading rule name \"", rule.name.view(), "\".");
+    rules.push_back(TraceRule{r->affected, r->name.view()});
+    ShowProgress(console, "Loading rule name \"", rules.back().name.view(), "\".");
   }
   // The names and flags are copied; nothing may point to the rules from here on. The arena
   // that holds them is released with the model when the menu ends.
@@ -150,34 +122,20 @@ void RuleTrace(World& world) {
       ReadTraceRaw(rawText, static_cast<uint32_t>(std::min<std::size_t>(rules.size(), UINT32_MAX)));
   raw->Close();
 
-  // Only the etymons the trace names are kept, so a long list costs no memory. Word w is the
-  // w-th entry of the list, read as the batch run read it.
-  std::vector<uint64_t> wanted;
-  wanted.reserve(entries.size());
-  for (const TraceRawEntry& e : entries) wanted.push_back(e.word);
-  std::sort(wanted.begin(), wanted.end());
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  std::vector<BoundedString<kTraceEtymonLength>> etymons(wanted.size());
-  std::size_t found = 0;
+  // Word w is the w-th entry of the list, read as the batch run read it.
+  TracedEtymons etymons(entries);
   TextSource inputText(*input);
-  WordListReader reader(inputText, world.session.pairMode);
+  WordListReader reader(inputText, pairs);
   ListEntry entry;
   while (reader.Next(entry)) {
     const BoundedString<kTraceEtymonLength> etymon(entry.etymon.text.view());
     ShowProgress(console, "Loading etymon \"", etymon.view(), "\".");
-    if (found < wanted.size() && wanted[found] == entry.number) etymons[found++] = etymon;
+    etymons.Offer(entry.number, etymon.view());
   }
   input->Close();
 
-  // Entries that point past the end of the list name no etymon and are skipped.
-  for (const TraceRawEntry& e : entries) {
-    const auto at = std::lower_bound(wanted.begin(), wanted.begin() + found, e.word);
-    if (at == wanted.begin() + found || *at != e.word) continue;
-    rules[e.rule - 1].words.push_back(static_cast<std::size_t>(at - wanted.begin()));
-  }
-
   ShowProgress(console, "Writing results to file \"TRACE.RUL\".", {}, {});
-  WriteReport(*report, rules, etymons);
+  report->Write(TraceReportText(rules, entries, etymons));
   if (const std::optional<FileError> failed = report->Commit()) {
     ShowFileError(world, *failed, "The report was not written.");
     console.FullWindow();

@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kNotRun = "The run was not made; earlier results are as they were.";
 
-void RunInteractive(World& world, ResultFiles& files) {
+// Whether the trace of the run was saved.
+bool RunInteractive(World& world, ResultFiles& files) {
   Console& console = world.console;
   Derivation derivation(world);
   derivation.SetSink(&files);
@@ -29,31 +30,37 @@ void RunInteractive(World& world, ResultFiles& files) {
     const PcKey key = WaitForAnyKey(world);
     if (key.ch != key::kSpace) break;
   }
-  if (const std::optional<FileError> failed = files.Commit())
+  if (const std::optional<FileError> failed = files.Commit()) {
     ShowFileError(world, *failed, "The trace of this run was not saved.");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-void RunModel(World& world, InputFile* input) {
-  const Session& session = world.session;
-  const RunKind kind = !session.batch     ? RunKind::kInteractive
-                       : session.pairMode ? RunKind::kPairBatch
-                                          : RunKind::kSingletonBatch;
-  if (kind != RunKind::kInteractive && (input == nullptr || !input->IsOpen())) return;
+RunOutcome RunModel(World& world, const RunRequest& request) {
+  Session& session = world.session;
+  const RunKind kind = request.kind;
+  if (kind != RunKind::kInteractive && (request.input == nullptr || !request.input->IsOpen()))
+    return {};
+  session.batch = kind != RunKind::kInteractive;
+  session.pairMode = kind == RunKind::kPairBatch;
   NormalColours(world);
   ResultFiles files;
   if (const std::optional<FileError> failed = files.Create(world.directory, kind)) {
     world.console.FullWindow();
     ShowFileError(world, *failed, kNotRun);
-    return;
+    return {};
   }
+  RunOutcome outcome;
   if (kind == RunKind::kInteractive) {
-    RunInteractive(world, files);
+    outcome.saved = RunInteractive(world, files);
   } else {
-    RunBatch(world, *input, files);
+    outcome = RunBatch(world, *request.input, files);
   }
   world.console.FullWindow();
+  return outcome;
 }
 
 }  // namespace kirvo

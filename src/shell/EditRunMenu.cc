@@ -73,6 +73,7 @@ struct Menu {
   const EditRunCalls& calls;
   int current = kInteractive;
   bool tracePresent = false;
+  RunKind lastBatch = RunKind::kPairBatch;  // the batch run TRACE.RAW is from
 };
 
 const ModelEntry& Entry(const World& world) {
@@ -242,9 +243,8 @@ Next RunInteractive(Menu& m) {
     ShowRunRefusal(world);
     return Next::kRedraw;
   }
-  world.session.batch = false;
   if (m.calls.setOutputOptions(world)) return Next::kStartOver;
-  m.calls.runModel(world, nullptr);
+  m.calls.runModel(world, RunRequest{RunKind::kInteractive, nullptr});
   return Next::kStartOver;
 }
 
@@ -269,19 +269,25 @@ Next RunBatch(Menu& m, bool pairs) {
     ShowFileError(world, error, "The batch run cannot start.");
     return Next::kStartOver;
   }
-  s.batch = true;
   s.showOrthographic = false;
   s.showPersistent = false;
-  s.pairMode = pairs;
   world.console.ClearWindow();
+  const RunKind kind = pairs ? RunKind::kPairBatch : RunKind::kSingletonBatch;
   // Only a Pair Batch run rewrites GOOD.OUT and BAD.OUT; after a Singleton Batch run the
   // pairs written earlier in this session are still in them, and still shown.
   if (pairs) {
     s.goodPairsWritten = false;
     s.badPairsWritten = false;
   }
-  m.calls.runModel(world, &*input);
+  const RunOutcome outcome = m.calls.runModel(world, RunRequest{kind, &*input});
   input->Close();
+  // A run whose files were not saved left the files of the run before in place: the viewers
+  // must not page through them as if they were this run's.
+  if (pairs) {
+    s.goodPairsWritten = outcome.saved && outcome.right > 0;
+    s.badPairsWritten = outcome.saved && outcome.wrong > 0;
+  }
+  m.lastBatch = kind;
   s.BatchRunDone = true;
   return Next::kStartOver;
 }
@@ -290,7 +296,7 @@ Next TraceRules(Menu& m) {
   World& world = m.world;
   Session& s = world.session;
   if (FileExists(world, kTraceFile) && s.BatchRunDone && !s.RuleNamesCleared) {
-    m.calls.ruleTrace(world);
+    m.calls.ruleTrace(world, m.lastBatch);
     // The trace has released the rules: the model must be loaded again.
     s.RuleNamesCleared = true;
     s.LeaveEditRun = true;

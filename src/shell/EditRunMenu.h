@@ -4,6 +4,7 @@
 // is not ready for is refused with a box.
 #include <functional>
 
+#include "engine/RunModel.h"
 #include "model/World.h"
 #include "platform/Directory.h"
 
@@ -16,8 +17,8 @@ struct EditRunCalls {
   std::function<void(World&)> editMakeup;
   std::function<void(World&)> editOrder;
   std::function<bool(World&)> setOutputOptions;  // true when the user gave up the run
-  std::function<void(World&, InputFile*)> runModel;
-  std::function<void(World&)> ruleTrace;
+  std::function<RunOutcome(World&, const RunRequest&)> runModel;
+  std::function<void(World&, RunKind lastBatch)> ruleTrace;
 };
 
 EditRunCalls ProgramEditRunCalls();

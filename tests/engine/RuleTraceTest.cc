@@ -21,7 +21,7 @@ class RuleTraceTest : public RunTest {
   }
   void Trace() {
     Answers(1);
-    RuleTrace(w.world);
+    RuleTrace(w.world, w.session.pairMode ? RunKind::kPairBatch : RunKind::kSingletonBatch);
   }
   RuleRecord* addS;
   RuleRecord* dropA;

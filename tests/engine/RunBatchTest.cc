@@ -76,8 +76,10 @@ TEST_F(RunBatchTest, PairFilesAreWrittenByteForByte) {
     EXPECT_EQ(File("GOOD.OUT"), c.good);
     EXPECT_EQ(File("BAD.OUT"), c.bad);
     EXPECT_EQ(File("TRACE.RAW"), c.trace);
-    EXPECT_EQ(w.session.goodPairsWritten, *c.good != '\0');
-    EXPECT_EQ(w.session.badPairsWritten, *c.bad != '\0');
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(outcome.right > 0, *c.good != '\0');
+    EXPECT_EQ(outcome.wrong > 0, *c.bad != '\0');
+    EXPECT_EQ(outcome.setAside, static_cast<uint64_t>(c.cautions));
   }
 }
 
@@ -292,7 +294,7 @@ TEST_F(RunBatchTest, AFullDiskEndsTheRunAndKeepsTheEarlierFiles) {
     Answers(1);
     RunBatchOver("T.PAR", true);
     const std::string shown = w.keys.ScreensAtKeys().back().Text();
-    return w.keys.KeysLeft() == 0 && !w.session.goodPairsWritten &&
+    return w.keys.KeysLeft() == 0 && !outcome.saved &&
            shown.find("File \"GOOD.OUT\":") != std::string::npos &&
            shown.find("were not saved") != std::string::npos;
   });

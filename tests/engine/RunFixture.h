@@ -45,16 +45,13 @@ class RunTest : public EngineTest {
 
   // A batch run over the file, as the menu starts it.
   void RunBatchOver(std::string_view fileName, bool pairMode) {
-    w.session.batch = true;
-    w.session.pairMode = pairMode;
     w.session.showOrthographic = false;
     w.session.showPersistent = false;
-    w.session.goodPairsWritten = false;
-    w.session.badPairsWritten = false;
     std::optional<InputFile> input = InputFile::Open(w.directory, fileName);
     ASSERT_TRUE(input.has_value());
     w.console.ClearWindow();
-    RunModel(w.world, &*input);
+    outcome = RunModel(
+        w.world, RunRequest{pairMode ? RunKind::kPairBatch : RunKind::kSingletonBatch, &*input});
   }
   void PairBatch(std::string_view pairs) {
     w.dir.Write("T.PAR", pairs);
@@ -66,6 +63,8 @@ class RunTest : public EngineTest {
   }
 
   std::string File(std::string_view name) const { return w.dir.Read(name); }
+
+  RunOutcome outcome;  // of the last batch run
 };
 
 }  // namespace kirvo::testing

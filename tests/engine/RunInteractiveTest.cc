@@ -34,7 +34,7 @@ class RunInteractiveTest : public RunTest {
     w.keys.Type(keys);
     return PromptForWord(w.world);
   }
-  void Run() { RunModel(w.world, nullptr); }
+  void Run() { RunModel(w.world, RunRequest{}); }
 };
 
 const std::string kRoom = "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒";

@@ -17,18 +17,17 @@ TEST(RunPeerModel, EveryPairIsJudgedOkay) {
   if (const std::string problem = LoadPeerModel(t); !problem.empty()) GTEST_SKIP() << problem;
   ASSERT_EQ(t.model.RuleCount, 8u);
 
-  t.session.batch = true;
-  t.session.pairMode = true;
   std::optional<InputFile> input = InputFile::Open(t.directory, "PEER.PAR");
   ASSERT_TRUE(input);
   t.keys.AfterPolls(kNeverPolled).Key(' ');
-  RunModel(t.world, &*input);
+  const RunOutcome outcome = RunModel(t.world, RunRequest{RunKind::kPairBatch, &*input});
 
   const std::string good = t.dir.Read("GOOD.OUT");
   EXPECT_EQ(std::count(good.begin(), good.end(), '\n'), 20000);
   EXPECT_EQ(t.dir.Read("BAD.OUT"), "");
-  EXPECT_TRUE(t.session.goodPairsWritten);
-  EXPECT_FALSE(t.session.badPairsWritten);
+  EXPECT_TRUE(outcome.saved);
+  EXPECT_EQ(outcome.right, 20000u);
+  EXPECT_EQ(outcome.wrong, 0u);
 }
 
 }  // namespace

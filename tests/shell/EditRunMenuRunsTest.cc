@@ -86,9 +86,12 @@ TEST(EditRunMenu, RunsSetTheRunStateTheirOwnWay) {
     w.session.showPersistent = true;
     return false;
   };
-  t.calls.runModel = [&t](World& w, InputFile* input) {
-    t.log.push_back(MenuTestWorld::DescribeRun(w, input));
-    if (w.session.batch && w.session.pairMode) w.session.goodPairsWritten = true;
+  t.calls.runModel = [&t](World& w, const RunRequest& request) {
+    t.log.push_back(MenuTestWorld::DescribeRun(w, request));
+    RunOutcome outcome;
+    outcome.saved = true;
+    if (request.kind == RunKind::kPairBatch) outcome.right = 1;
+    return outcome;
   };
   t.session.badPairsWritten = true;  // from a run of another model
   t.keys.Key('i').Key('p');
@@ -104,7 +107,6 @@ TEST(EditRunMenu, RunsSetTheRunStateTheirOwnWay) {
                        "interactive orth=1 pers=1 good=1 bad=0 input=none",
                    }));
   EXPECT_TRUE(t.session.BatchRunDone);
-  EXPECT_FALSE(t.session.pairMode) << "the last batch run was a Singleton Batch run";
 }
 
 TEST(EditRunMenu, InteractiveRunGivenUpInTheOptionsIsNotMade) {
@@ -190,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditRunMenuTrace,
 TEST(EditRunMenu, PairBatchRunThenRuleTraceLeavesTheMenu) {
   MenuTestWorld t;
   t.dir.Write("SPANISH.PAR", "lúpum lobo\r\n"_cp);
-  t.calls.runModel = [&t](World& w, InputFile* input) {
-    t.log.push_back(MenuTestWorld::DescribeRun(w, input));
+  t.calls.runModel = [&t](World& w, const RunRequest& request) {
+    t.log.push_back(MenuTestWorld::DescribeRun(w, request));
     t.dir.Write("TRACE.RAW", "1 3 ");
+    return RunOutcome{true};
   };
   t.keys.Key('p').Key('r');
   t.Run();

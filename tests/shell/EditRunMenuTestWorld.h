@@ -51,16 +51,24 @@ struct MenuTestWorld : TestWorld {
       log.push_back("output options");
       return cancelOptions;
     };
-    calls.runModel = [this](World& w, InputFile* input) { log.push_back(DescribeRun(w, input)); };
-    calls.ruleTrace = [this](World&) { log.push_back("rule trace"); };
+    calls.runModel = [this](World& w, const RunRequest& request) {
+      log.push_back(DescribeRun(w, request));
+      return RunOutcome{};
+    };
+    calls.ruleTrace = [this](World&, RunKind lastBatch) {
+      log.push_back(lastBatch == RunKind::kPairBatch ? "rule trace" : "rule trace of singletons");
+    };
   }
 
   void Run() { EditRunMenu(world, calls); }
 
   // The run state as the run finds it, and the first line of its input.
-  static std::string DescribeRun(World& w, InputFile* input) {
+  static std::string DescribeRun(World& w, const RunRequest& request) {
     const Session& s = w.session;
-    std::string d = s.batch ? (s.pairMode ? "pair batch" : "singleton batch") : "interactive";
+    InputFile* input = request.input;
+    std::string d = request.kind == RunKind::kPairBatch        ? "pair batch"
+                    : request.kind == RunKind::kSingletonBatch ? "singleton batch"
+                                                               : "interactive";
     d += std::string(" orth=") + (s.showOrthographic ? "1" : "0");
     d += std::string(" pers=") + (s.showPersistent ? "1" : "0");
     d += std::string(" good=") + (s.goodPairsWritten ? "1" : "0");

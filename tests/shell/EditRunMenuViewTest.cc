@@ -180,11 +180,14 @@ TEST(EditRunMenu, PairResultsNotWrittenInThisSessionAreNotShown) {
   MenuTestWorld t;
   t.dir.Write("SPANISH.PAR", "lúpum lobo\r\n"_cp);
   t.dir.Write("GOOD.OUT", "fócum > fuego\r\n"_cp);  // from an earlier use of the program
-  t.calls.runModel = [&t](World& w, InputFile*) {
+  t.calls.runModel = [&t](World&, const RunRequest&) {
     // Every pair wrong.
     t.dir.Write("GOOD.OUT", "");
     t.dir.Write("BAD.OUT", "lúpum > lobo\r\n"_cp);
-    w.session.badPairsWritten = true;
+    RunOutcome outcome;
+    outcome.saved = true;
+    outcome.wrong = 1;
+    return outcome;
   };
   t.keys.Key('g').Key(key::kEsc);
   t.keys.Key('p').Key('G').Key(' ');
