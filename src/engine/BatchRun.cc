@@ -66,6 +66,7 @@ void ShowSingletonLine(Console& console, const ListEntry& entry) {
 }  // namespace
 
 void RunBatch(World& world, InputFile& input, ResultFiles& files) {
+  const InterruptsAsKeys ctrlCStopsTheRun(world.console);
   Console& console = world.console;
   Session& session = world.session;
   ShowInterruptBox(console);

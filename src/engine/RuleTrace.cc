@@ -104,10 +104,9 @@ void RuleTrace(World& world) {
   console.ClearWindow();
 
   constexpr std::string_view kNotMade = "The Rule Trace was not made.";
-  FileError error;
-  std::optional<InputFile> raw = InputFile::Open(directory, "TRACE.RAW", &error);
+  FileResult<InputFile> raw = directory.Open("TRACE.RAW");
   if (!raw) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(console, raw.Error(), kNotMade);
     return;
   }
   const std::string inputName =
@@ -116,14 +115,14 @@ void RuleTrace(World& world) {
     ShowMissingInput(world, inputName);
     return;
   }
-  std::optional<InputFile> input = InputFile::Open(directory, inputName, &error);
+  FileResult<InputFile> input = directory.Open(inputName);
   if (!input) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(console, input.Error(), kNotMade);
     return;
   }
-  std::optional<OutputFile> report = OutputFile::Create(directory, "TRACE.RUL", &error);
+  FileResult<OutputFile> report = directory.Create("TRACE.RUL");
   if (!report) {
-    ShowFileError(console, error, kNotMade);
+    ShowFileError(console, report.Error(), kNotMade);
     return;
   }
   ShowTitleBox(console);

@@ -409,10 +409,9 @@ void ReadMakeup(World& world, TextSource& in) {
 
 void LoadMakeup(World& world) {
   const std::string name = world.catalogue.ModelName.str() + ".MAK";
-  FileError error;
-  auto file = InputFile::Open(world.directory, name, &error);
+  auto file = world.directory.Open(name);
   if (!file) {
-    ShowFileError(world.console, error, "No rules could be loaded from it.");
+    ShowFileError(world.console, file.Error(), "No rules could be loaded from it.");
     NumberRules(world.model);
     return;
   }

@@ -118,11 +118,10 @@ void ReadOrder(World& world, TextSource& in) {
 
 void LoadOrder(World& world) {
   const std::string name = world.catalogue.ModelName.str() + ".ord";
-  FileError error;
-  auto file = InputFile::Open(world.directory, name, &error);
+  auto file = world.directory.Open(name);
   if (!file) {
     world.console.WriteLine("Loading Order list.");
-    ShowFileError(world.console, error, "The order lists stay empty.");
+    ShowFileError(world.console, file.Error(), "The order lists stay empty.");
     return;
   }
   TextSource source(*file);

@@ -17,23 +17,36 @@ namespace kirvo {
 
 // PC colour numbers.
 enum PcColour : uint8_t {
-  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
-  kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
-  kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15, kBlink = 128,
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+  kBlink = 128,
 };
 
 // Scan codes of the extended keys the program reads.
 namespace scan {
 inline constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kHome = 0x47,
-                         kEnd = 0x4F, kPgUp = 0x49, kPgDn = 0x51, kInsert = 0x52,
-                         kDelete = 0x53, kF1 = 0x3B, kShiftTab = 0x0F, kCtrlLeft = 0x73,
-                         kCtrlRight = 0x74, kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kAltS = 0x1F,
-                         kAltP = 0x19;
+                         kEnd = 0x4F, kPgUp = 0x49, kPgDn = 0x51, kInsert = 0x52, kDelete = 0x53,
+                         kF1 = 0x3B, kShiftTab = 0x0F, kCtrlLeft = 0x73, kCtrlRight = 0x74,
+                         kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kAltS = 0x1F, kAltP = 0x19;
 }  // namespace scan
 
 namespace key {
 inline constexpr uint8_t kEnter = 0x0D, kEsc = 0x1B, kBackspace = 0x08, kTab = 0x09,
-                         kCtrlEnter = 0x0A, kSpace = 0x20;
+                         kCtrlEnter = 0x0A, kSpace = 0x20, kCtrlC = 0x03;
 }  // namespace key
 
 struct TextWindow {
@@ -61,8 +74,8 @@ class Console {
   void FullWindow() { SetWindow(1, 1, Screen::kColumns, Screen::kRows); }
   const TextWindow& Window() const { return window_; }
 
-  void ClearWindow();       // blanks in the current attribute, cursor to 1,1
-  void ClearToEndOfLine();  // from the cursor to the window's right edge
+  void ClearWindow();                // blanks in the current attribute, cursor to 1,1
+  void ClearToEndOfLine();           // from the cursor to the window's right edge
   void GotoXY(int column, int row);  // relative to the window; outside it is ignored
   int WhereX() const { return column_ - window_.left + 1; }
   int WhereY() const { return row_ - window_.top + 1; }
@@ -92,6 +105,10 @@ class Console {
   // Reads one key and, when it was extended, its scan code too ("press any key").
   PcKey ReadFullKey();
 
+  // See InterruptsAsKeys.
+  void SetInterruptsAreKeys(bool on);
+  bool InterruptsAreKeys() const { return interruptsAreKeys_; }
+
   Snapshot Save() const;
   void Restore(const Snapshot& s);
 
@@ -113,9 +130,28 @@ class Console {
   bool pendingWrap_ = false;
   uint8_t attr_ = 0x07;
   bool cursorVisible_ = false;
+  bool interruptsAreKeys_ = false;
   std::optional<PcKey> peeked_;
   std::optional<uint8_t> pendingScan_;
   std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+// For as long as it lives, Ctrl+C and an interrupt signal reach the program as the key
+// key::kCtrlC instead of ending it: a batch run stops at an interrupt as at any key. Nested
+// guards put back what they found.
+class InterruptsAsKeys {
+ public:
+  explicit InterruptsAsKeys(Console& console)
+      : console_(console), before_(console.InterruptsAreKeys()) {
+    console_.SetInterruptsAreKeys(true);
+  }
+  ~InterruptsAsKeys() { console_.SetInterruptsAreKeys(before_); }
+  InterruptsAsKeys(const InterruptsAsKeys&) = delete;
+  InterruptsAsKeys& operator=(const InterruptsAsKeys&) = delete;
+
+ private:
+  Console& console_;
+  bool before_;
 };
 
 }  // namespace kirvo

@@ -262,12 +262,10 @@ Next RunBatch(Menu& m, bool pairs) {
   }
   // The catalogue may be out of date (a file removed since the last scan): nothing is
   // changed unless the input can really be read.
-  FileError error;
-  std::optional<InputFile> input =
-      InputFile::Open(world.directory, InputFileName(world, pairs), &error);
+  FileResult<InputFile> input = world.directory.Open(InputFileName(world, pairs));
   if (!input) {
     NormalColours(world);
-    ShowFileError(world.console, error, "The batch run cannot start.");
+    ShowFileError(world.console, input.Error(), "The batch run cannot start.");
     return Next::kStartOver;
   }
   s.batch = true;

@@ -55,11 +55,10 @@ void DropTypedAhead(Console& console) {
 void PageThroughFile(World& world, std::string_view name) {
   Console& con = world.console;
   con.ClearWindow();
-  FileError error;
-  std::optional<InputFile> file = InputFile::Open(world.directory, name, &error);
+  FileResult<InputFile> file = world.directory.Open(name);
   if (!file) {
     NormalColours(world);
-    ShowFileError(con, error);
+    ShowFileError(con, file.Error());
     return;
   }
   DropTypedAhead(con);

@@ -51,7 +51,7 @@ class RunTest : public EngineTest {
     w.session.showPersistent = false;
     w.session.goodPairsWritten = false;
     w.session.badPairsWritten = false;
-    std::optional<InputFile> input = InputFile::Open(w.directory, fileName);
+    FileResult<InputFile> input = w.directory.Open(fileName);
     ASSERT_TRUE(input.has_value());
     w.console.ClearWindow();
     RunModel(w.world, &*input);

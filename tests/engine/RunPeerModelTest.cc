@@ -19,7 +19,7 @@ TEST(RunPeerModel, EveryPairIsJudgedOkay) {
 
   t.session.batch = true;
   t.session.pairMode = true;
-  std::optional<InputFile> input = InputFile::Open(t.directory, "PEER.PAR");
+  FileResult<InputFile> input = t.directory.Open("PEER.PAR");
   ASSERT_TRUE(input);
   t.keys.AfterPolls(kNeverPolled).Key(' ');
   RunModel(t.world, &*input);
