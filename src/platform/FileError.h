@@ -17,8 +17,9 @@ struct FileError {
 template <typename T>
 class [[nodiscard]] FileResult {
  public:
-  FileResult(T value) : value_(std::move(value)) {}          // NOLINT: a result is its value
-  FileResult(FileError error) : error_(std::move(error)) {}  // NOLINT: or its failure
+  // Implicit both ways, so that an operation returns its value or its error as it is.
+  FileResult(T value) : value_(std::move(value)) {}
+  FileResult(FileError error) : error_(std::move(error)) {}
 
   bool has_value() const { return value_.has_value(); }
   explicit operator bool() const { return value_.has_value(); }
