@@ -39,7 +39,7 @@ struct BatchWorld : testing::TestWorld {
     session.batch = true;
     session.pairMode = true;
     session.goodPairsWritten = session.badPairsWritten = false;
-    std::optional<InputFile> input = InputFile::Open(directory, catalogue.ModelName.str() + ".PAR");
+    FileResult<InputFile> input = directory.Open(catalogue.ModelName.str() + ".PAR");
     keys.AfterPolls(kNeverPolled).Key(' ');
     RunModel(world, &*input);
   }

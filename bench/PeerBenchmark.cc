@@ -14,7 +14,7 @@
 #include "model/DefaultAlphabet.h"
 #include "model/MakeupReader.h"
 #include "model/OrderFile.h"
-#include "platform/Directory.h"
+#include "platform/DiskDirectory.h"
 #include "support/PeerModel.h"
 #include "ui/LoadingScreen.h"
 
@@ -26,7 +26,7 @@ using testing::PeerDirectory;
 struct PeerModel {
   NoTerminal terminal;
   Console console{terminal};
-  Directory directory{PeerDirectory()};
+  DiskDirectory directory{PeerDirectory()};
   Session session;
   ModelCatalogue catalogue;
   Alphabet alphabet;

@@ -10,6 +10,7 @@
 #include "engine/TraceRaw.h"
 #include "model/DefaultAlphabet.h"
 #include "model/World.h"
+#include "platform/DiskDirectory.h"
 #include "platform/SpaceBarBackend.h"
 
 namespace {
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   SpaceBar keys;
   Console console(keys);
-  Directory directory("/nonexistent-kirvo-fuzz");
+  DiskDirectory directory("/nonexistent-kirvo-fuzz");
   Session session;
   ModelCatalogue catalogue;
   Alphabet alphabet;

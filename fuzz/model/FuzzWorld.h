@@ -4,6 +4,7 @@
 #include "model/DefaultAlphabet.h"
 #include "model/World.h"
 #include "platform/Console.h"
+#include "platform/DiskDirectory.h"
 #include "platform/SpaceBarBackend.h"
 #include "ui/LoadingScreen.h"
 
@@ -14,7 +15,7 @@ using SpaceBar = SpaceBarBackend;
 struct FuzzWorld {
   SpaceBar keys;
   Console console{keys};
-  Directory directory{"/nonexistent-kirvo-fuzz"};
+  DiskDirectory directory{"/nonexistent-kirvo-fuzz"};
   Session session;
   ModelCatalogue catalogue;
   Alphabet alphabet;

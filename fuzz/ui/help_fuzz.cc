@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/World.h"
+#include "platform/DiskDirectory.h"
 #include "platform/ScriptedBackend.h"
 #include "ui/Box.h"
 #include "ui/HelpViewer.h"
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t waits = Count(file, "Page 2") + 2;
   for (size_t i = 0; i < waits; ++i) keys.Key(' ');
   kirvo::Console console(keys);
-  kirvo::Directory directory(ScratchDirectory());
+  kirvo::DiskDirectory directory(ScratchDirectory());
   kirvo::Session session;
   kirvo::ModelCatalogue catalogue;
   kirvo::Alphabet alphabet;

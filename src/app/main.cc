@@ -4,7 +4,7 @@
 
 #include "model/World.h"
 #include "platform/Console.h"
-#include "platform/Directory.h"
+#include "platform/DiskDirectory.h"
 #include "platform/terminal/TerminalBackend.h"
 #include "platform/terminal/TerminalEnvironment.h"
 #include "shell/StartUp.h"
@@ -19,7 +19,7 @@ int main() {
     return 2;
   }
   Console console(*terminal);
-  Directory directory(".");
+  DiskDirectory directory(".");
   Session session;
   session.ColourDisplay = TerminalHasColour();
   ModelCatalogue catalogue;

@@ -67,6 +67,7 @@ void ShowSingletonLine(Console& console, const ListEntry& entry) {
 }  // namespace
 
 RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
+  const InterruptsAsKeys ctrlCStopsTheRun(world.console);
   Console& console = world.console;
   const Session& session = world.session;
   RunOutcome outcome;

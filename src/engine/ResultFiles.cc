@@ -31,15 +31,15 @@ std::optional<FileError> ResultFiles::Create(Directory& directory, RunKind kind)
   };
   for (const Wanted& w : files) {
     if (!w.wanted) continue;
-    FileError error;
-    w.file = OutputFile::Create(directory, w.name, &error);
-    if (!w.file) {
+    FileResult<OutputFile> created = directory.Create(w.name);
+    if (!created) {
       trace_.reset();
       good_.reset();
       bad_.reset();
       single_.reset();
-      return error;
+      return created.Error();
     }
+    w.file = std::move(*created);
   }
   return std::nullopt;
 }

@@ -80,10 +80,9 @@ void RuleTrace(World& world, RunKind lastBatch) {
 
   constexpr std::string_view kNotMade = "The Rule Trace was not made.";
   const bool pairs = lastBatch == RunKind::kPairBatch;
-  FileError error;
-  std::optional<InputFile> raw = InputFile::Open(directory, "TRACE.RAW", &error);
+  FileResult<InputFile> raw = directory.Open("TRACE.RAW");
   if (!raw) {
-    ShowFileError(world, error, kNotMade);
+    ShowFileError(world, raw.Error(), kNotMade);
     return;
   }
   const std::string inputName =
@@ -92,14 +91,14 @@ void RuleTrace(World& world, RunKind lastBatch) {
     ShowMissingInput(world, inputName);
     return;
   }
-  std::optional<InputFile> input = InputFile::Open(directory, inputName, &error);
+  FileResult<InputFile> input = directory.Open(inputName);
   if (!input) {
-    ShowFileError(world, error, kNotMade);
+    ShowFileError(world, input.Error(), kNotMade);
     return;
   }
-  std::optional<OutputFile> report = OutputFile::Create(directory, "TRACE.RUL", &error);
+  FileResult<OutputFile> report = directory.Create("TRACE.RUL");
   if (!report) {
-    ShowFileError(world, error, kNotMade);
+    ShowFileError(world, report.Error(), kNotMade);
     return;
   }
   ShowTitleBox(console);

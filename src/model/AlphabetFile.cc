@@ -69,11 +69,10 @@ std::string AlphabetRecords(const Alphabet& alphabet, std::string_view modelName
 
 bool ReadAlphabetFile(World& world, ModelNotices& notices) {
   const std::string name = AlfName(world);
-  FileError error;
-  auto bytes = world.directory.ReadAll(name, kBytesWorthReading, &error);
+  auto bytes = world.directory.ReadAll(name, kBytesWorthReading);
   if (!bytes) {
     for (auto& row : world.alphabet.table) row.name.Clear();
-    notices.FileTrouble(error, "The default alphabet is used instead.");
+    notices.FileTrouble(bytes.Error(), "The default alphabet is used instead.");
     return false;
   }
   const std::string shown = world.directory.Resolve(name).value_or(name);

@@ -410,10 +410,9 @@ void ReadMakeup(World& world, TextSource& in, ModelNotices& notices) {
 
 void LoadMakeup(World& world, ModelNotices& notices) {
   const std::string name = ModelFileName(world.catalogue, ModelFile::kMakeup);
-  FileError error;
-  auto file = InputFile::Open(world.directory, name, &error);
+  auto file = world.directory.Open(name);
   if (!file) {
-    notices.FileTrouble(error, "No rules could be loaded from it.");
+    notices.FileTrouble(file.Error(), "No rules could be loaded from it.");
     NumberRules(world.model);
     return;
   }

@@ -118,11 +118,10 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
 
 void LoadOrder(World& world, ModelNotices& notices) {
   const std::string name = ModelFileName(world.catalogue, ModelFile::kOrder);
-  FileError error;
-  auto file = InputFile::Open(world.directory, name, &error);
+  auto file = world.directory.Open(name);
   if (!file) {
     notices.Progress("Loading Order list.");
-    notices.FileTrouble(error, "The order lists stay empty.");
+    notices.FileTrouble(file.Error(), "The order lists stay empty.");
     return;
   }
   TextSource source(*file);

@@ -178,6 +178,11 @@ bool Console::KeyPressed() {
   return peeked_.has_value();
 }
 
+void Console::SetInterruptsAreKeys(bool on) {
+  interruptsAreKeys_ = on;
+  backend_.SetInterruptsAreKeys(on);
+}
+
 Console::Snapshot Console::Save() const {
   return Snapshot{screen_, window_, column_, row_, pendingWrap_, attr_};
 }

@@ -46,7 +46,7 @@ inline constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, 
 
 namespace key {
 inline constexpr uint8_t kEnter = 0x0D, kEsc = 0x1B, kBackspace = 0x08, kTab = 0x09,
-                         kCtrlEnter = 0x0A, kSpace = 0x20;
+                         kCtrlEnter = 0x0A, kSpace = 0x20, kCtrlC = 0x03;
 }  // namespace key
 
 struct TextWindow {
@@ -110,6 +110,10 @@ class Console {
   // Reads one key and, when it was extended, its scan code too ("press any key").
   PcKey ReadFullKey();
 
+  // See InterruptsAsKeys.
+  void SetInterruptsAreKeys(bool on);
+  bool InterruptsAreKeys() const { return interruptsAreKeys_; }
+
   Snapshot Save() const;
   void Restore(const Snapshot& s);
 
@@ -134,9 +138,28 @@ class Console {
   bool pendingWrap_ = false;
   uint8_t attr_ = 0x07;
   bool cursorVisible_ = false;
+  bool interruptsAreKeys_ = false;
   std::optional<PcKey> peeked_;
   std::optional<uint8_t> pendingScan_;
   std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+// For as long as it lives, Ctrl+C and an interrupt signal reach the program as the key
+// key::kCtrlC instead of ending it: a batch run stops at an interrupt as at any key. Nested
+// guards put back what they found.
+class InterruptsAsKeys {
+ public:
+  explicit InterruptsAsKeys(Console& console)
+      : console_(console), before_(console.InterruptsAreKeys()) {
+    console_.SetInterruptsAreKeys(true);
+  }
+  ~InterruptsAsKeys() { console_.SetInterruptsAreKeys(before_); }
+  InterruptsAsKeys(const InterruptsAsKeys&) = delete;
+  InterruptsAsKeys& operator=(const InterruptsAsKeys&) = delete;
+
+ private:
+  Console& console_;
+  bool before_;
 };
 
 }  // namespace kirvo

@@ -33,6 +33,9 @@ class ConsoleBackend {
   virtual std::optional<PcKey> PollKey() = 0;
   virtual void Sleep(int milliseconds) = 0;
   virtual void Bell() = 0;
+  // While on, an interrupt (Ctrl+C typed, or an interrupt signal) reaches the program as the
+  // key Ctrl+C instead of ending it. A backend without interrupts has nothing to change.
+  virtual void SetInterruptsAreKeys(bool on) { (void)on; }
 };
 
 }  // namespace kirvo

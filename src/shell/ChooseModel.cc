@@ -149,8 +149,8 @@ std::optional<FileError> DeleteModelFiles(World& world, std::string_view model) 
   for (const ModelFileKind& kind : kModelFileKinds) {
     std::string file = ModelFileName(model, kind.file);
     if (!FileExists(world, file)) continue;
-    FileError error;
-    if (!world.directory.Remove(file, &error) && !failure) failure = error;
+    std::optional<FileError> error = world.directory.Remove(file);
+    if (!failure) failure = error;
   }
   return failure;
 }

@@ -262,11 +262,9 @@ Next RunBatch(Menu& m, bool pairs) {
   }
   // The catalogue may be out of date (a file removed since the last scan): nothing is
   // changed unless the input can really be read.
-  FileError error;
-  std::optional<InputFile> input =
-      InputFile::Open(world.directory, InputFileName(world, pairs), &error);
+  FileResult<InputFile> input = world.directory.Open(InputFileName(world, pairs));
   if (!input) {
-    ShowFileError(world, error, "The batch run cannot start.");
+    ShowFileError(world, input.Error(), "The batch run cannot start.");
     return Next::kStartOver;
   }
   s.showOrthographic = false;

@@ -54,10 +54,9 @@ void DropTypedAhead(Console& console) {
 void PageThroughFile(World& world, std::string_view name) {
   Console& con = world.console;
   con.ClearWindow();
-  FileError error;
-  std::optional<InputFile> file = InputFile::Open(world.directory, name, &error);
+  FileResult<InputFile> file = world.directory.Open(name);
   if (!file) {
-    ShowFileError(world, error);
+    ShowFileError(world, file.Error());
     return;
   }
   DropTypedAhead(con);

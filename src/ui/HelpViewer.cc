@@ -124,8 +124,7 @@ void ShowHelp(World& world) {
   // Boxes give back the whole screen as the window; the caller gets its own back.
   const TextWindow window = con.Window();
   const int x = con.WhereX(), y = con.WhereY();
-  FileError error;
-  if (auto file = InputFile::Open(world.directory, world.session.HelpFileName.view(), &error)) {
+  if (auto file = world.directory.Open(world.session.HelpFileName.view())) {
     OpenBox(world, 1, 1, Screen::kColumns, Screen::kRows);
     HelpColours(world);
     con.ClearWindow();
@@ -140,7 +139,7 @@ void ShowHelp(World& world) {
     NormalColours(world);
     CloseBox(world);
   } else {
-    ShowHelpFileMissing(world, error);
+    ShowHelpFileMissing(world, file.Error());
   }
   con.SetWindow(window.left, window.top, window.right, window.bottom);
   con.GotoXY(x, y);

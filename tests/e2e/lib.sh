@@ -57,3 +57,61 @@ e2e_expect_no() {
     return 1
   fi
 }
+
+# The demo model in the scratch directory, its pairs file doubled the given number of times
+# (88 pairs to start with): a Pair Batch over 2^14 copies runs for seconds.
+e2e_demo_with_many_pairs() {
+  cp "$SOURCE"/demo/kirvo.hlp "$SOURCE"/demo/SPANISH.* "$E2E_DIR/"
+  for _ in $(seq 1 "$1"); do
+    cat "$E2E_DIR/SPANISH.PAR" "$E2E_DIR/SPANISH.PAR" > "$E2E_DIR/SPANISH.NEW"
+    mv "$E2E_DIR/SPANISH.NEW" "$E2E_DIR/SPANISH.PAR"
+  done
+}
+
+# From the start of the program to the Edit/Run menu of the demo model.
+e2e_open_demo_model() {
+  e2e_wait_for "KIRVO"
+  e2e_keys Space
+  e2e_keys Space
+  e2e_wait_for "SPANISH    A  M  O  P  S"
+  e2e_keys Enter
+  e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+}
+
+# From the Edit/Run menu back to Choose Model and out; the program must end with status 0.
+e2e_quit_from_model_menu() {
+  e2e_keys Escape
+  e2e_wait_for "CHOOSE MODEL"
+  e2e_keys Escape
+  local status
+  status=$(e2e_wait_exit)
+  [ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; return 1; }
+}
+
+# The program's process id (the pane runs it from a shell).
+e2e_program_pid() {
+  pgrep -P "$(tmux -L "$E2E_SOCKET" display-message -p '#{pane_pid}')" -x "$(basename "$KIRVO")"
+}
+
+# Hidden files in the scratch directory: the program's temporary files.
+e2e_temporary_files() {
+  find "$E2E_DIR" -maxdepth 1 -type f -name '.*' ! -name "$(basename "$E2E_STATUS")" -printf '%f\n'
+}
+
+e2e_wait_for_temporary_files() {
+  for _ in $(seq 1 200); do
+    if [ -n "$(e2e_temporary_files)" ]; then return 0; fi
+    sleep 0.05
+  done
+  echo "FAIL: no temporary file appeared" >&2
+  return 1
+}
+
+e2e_expect_no_temporary_files() {
+  local left
+  left=$(e2e_temporary_files)
+  if [ -n "$left" ]; then
+    echo "FAIL: temporary files left behind: $left" >&2
+    return 1
+  fi
+}

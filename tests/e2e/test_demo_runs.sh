@@ -7,12 +7,7 @@ SOURCE=$2
 
 cp "$SOURCE"/demo/kirvo.hlp "$SOURCE"/demo/SPANISH.* "$E2E_DIR/"
 e2e_start
-e2e_wait_for "KIRVO"
-e2e_keys Space
-e2e_keys Space
-e2e_wait_for "SPANISH    A  M  O  P  S"
-e2e_keys Enter
-e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+e2e_open_demo_model
 
 # Pair Batch.
 e2e_keys p
@@ -58,9 +53,5 @@ e2e_wait_for "LENITION:              =>  lóbo"
 e2e_wait_for "Spacebar = Input another word."
 e2e_keys q
 e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
-e2e_keys Escape
-e2e_wait_for "CHOOSE MODEL"
-e2e_keys Escape
-status=$(e2e_wait_exit)
-[ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+e2e_quit_from_model_menu
 echo "1 passed, 0 failed"

@@ -3,6 +3,7 @@
 
 #include "RunFixture.h"
 #include "engine/InputWords.h"
+#include "platform/DiskDirectory.h"
 
 namespace kirvo::testing {
 namespace {
@@ -59,8 +60,8 @@ TEST(InputWords, AHugeWordKeepsOnlyItsFirstBytesAndItsLength) {
   std::string text(kHuge, 'p');
   text += "\r\npata\r\n";
   dir.Write("T.SNG", text);
-  Directory directory(dir.Path());
-  std::optional<InputFile> file = InputFile::Open(directory, "T.SNG");
+  DiskDirectory directory(dir.Path());
+  FileResult<InputFile> file = directory.Open("T.SNG");
   ASSERT_TRUE(file);
   TextSource source(*file);
   const LetterSet letters("pat");

@@ -47,7 +47,7 @@ class RunTest : public EngineTest {
   void RunBatchOver(std::string_view fileName, bool pairMode) {
     w.session.showOrthographic = false;
     w.session.showPersistent = false;
-    std::optional<InputFile> input = InputFile::Open(w.directory, fileName);
+    FileResult<InputFile> input = w.directory.Open(fileName);
     ASSERT_TRUE(input.has_value());
     w.console.ClearWindow();
     outcome = RunModel(

@@ -17,7 +17,7 @@ TEST(RunPeerModel, EveryPairIsJudgedOkay) {
   if (const std::string problem = LoadPeerModel(t); !problem.empty()) GTEST_SKIP() << problem;
   ASSERT_EQ(t.model.RuleCount, 8u);
 
-  std::optional<InputFile> input = InputFile::Open(t.directory, "PEER.PAR");
+  FileResult<InputFile> input = t.directory.Open("PEER.PAR");
   ASSERT_TRUE(input);
   t.keys.AfterPolls(kNeverPolled).Key(' ');
   const RunOutcome outcome = RunModel(t.world, RunRequest{RunKind::kPairBatch, &*input});

@@ -1,9 +1,9 @@
-// Saves that cannot be made: the old file stays as it was and the error names the file.
+// Saves that cannot be made: the old file stays as it was and the error names the file and
+// the reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "ModelTestSupport.h"
@@ -33,30 +33,39 @@ const std::vector<Saver> kSavers = {
 class SaveFailure : public ModelTest {
  protected:
   SaveFailure() { ReadMakeupText("R  \r\nA:  +cons(*) \r\n1:  -cons(*) \r\nEND R\r\n"); }
+
+  // Temporary files left in the directory.
+  int HiddenFiles() const {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir.Path()))
+      n += entry.path().filename().string()[0] == '.' ? 1 : 0;
+    return n;
+  }
 };
 
-// Root may write into a read-only directory, so each save is tried by a child process that
-// has given up root first.
-TEST_F(SaveFailure, AReadOnlyDirectoryKeepsTheOldFile) {
+// Each way a save can fail on a real disk, struck at one point of the save.
+const std::vector<Fault> kFaults = {
+    {FileOperation::kCreate, "Permission denied"},
+    {FileOperation::kWrite, "No space left on device", "", 3},
+    {FileOperation::kCommit, "Input/output error"},
+};
+
+TEST_F(SaveFailure, AFailedSaveNamesTheFileAndItsReasonAndKeepsTheOldFile) {
   for (const Saver& s : kSavers) {
-    SCOPED_TRACE(s.file);
-    t.dir.Write(s.file, "old contents");
-    chmod(t.dir.Path().c_str(), 0555);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    for (const Fault& fault : kFaults) {
+      SCOPED_TRACE(std::string(s.file) + ": " + fault.reason);
+      t.dir.Write(s.file, "old contents");
+      t.directory.Inject(fault);
       t.session.RescanModels = false;
-      auto error = s.save(t.world);
-      bool named = error && error->file == s.file && !error->reason.empty();
-      _exit(named && !t.session.RescanModels ? 0 : 1);
+      const std::optional<FileError> error = s.save(t.world);
+      t.directory.Heal();
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->file, s.file);
+      EXPECT_EQ(error->reason, fault.reason);
+      EXPECT_FALSE(t.session.RescanModels);
+      EXPECT_EQ(t.dir.Read(s.file), "old contents");
+      EXPECT_EQ(HiddenFiles(), 0);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    chmod(t.dir.Path().c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(t.dir.Read(s.file), "old contents");
   }
 }
 
@@ -75,7 +84,10 @@ TEST_F(SaveFailure, TheErrorBoxNamesTheFileAndTheReason) {
   t.console.ClearWindow();
   t.console.Write("underneath");
   Keys(1);
-  ShowFileError(t.world, FileError{"LATIN.MAK", "Permission denied"});
+  t.directory.Inject({FileOperation::kCreate, "Permission denied"});
+  const std::optional<FileError> error = WriteMakeupFile(t.world, "latin.mak", t.notices);
+  ASSERT_TRUE(error);
+  ShowFileError(t.world, *error);
   EXPECT_TRUE(ScreenMatches(t.keys.ScreensAtKeys().back(), R"(underneath
 
 

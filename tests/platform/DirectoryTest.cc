@@ -1,11 +1,10 @@
-#include "platform/Directory.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Arena.h"
+#include "platform/DiskDirectory.h"
 #include "support/ScratchDir.h"
 
 namespace kirvo {
@@ -13,20 +12,20 @@ namespace {
 
 using testing::ScratchDir;
 
-TEST(Directory, FindsNamesWhateverTheirCase) {
+TEST(DiskDirectory, FindsNamesWhateverTheirCase) {
   ScratchDir d;
   d.Write("latin.alf", "x");
-  Directory dir(d.Path());
+  DiskDirectory dir(d.Path());
   EXPECT_EQ(dir.Resolve("LATIN.ALF"), "latin.alf");
   EXPECT_EQ(dir.Resolve("Latin.Alf"), "latin.alf");
   EXPECT_FALSE(dir.FileExists("LATIN.MAK"));
   EXPECT_FALSE(dir.FileExists("../latin.alf"));
 }
 
-TEST(Directory, SaveReplacesTheExistingSpellingOrCreatesUpperCase) {
+TEST(DiskDirectory, SaveReplacesTheExistingSpellingOrCreatesUpperCase) {
   ScratchDir d;
   d.Write("latin.mak", "old");
-  Directory dir(d.Path());
+  DiskDirectory dir(d.Path());
   EXPECT_FALSE(dir.Save("LATIN.MAK", "new"));
   EXPECT_EQ(d.Read("latin.mak"), "new");
   EXPECT_FALSE(d.Exists("LATIN.MAK"));
@@ -36,7 +35,7 @@ TEST(Directory, SaveReplacesTheExistingSpellingOrCreatesUpperCase) {
 
 // Root may write into a read-only directory, so the save is tried by a child process that
 // has given up root first.
-TEST(Directory, FailedSaveLeavesTheOldFileAndNamesIt) {
+TEST(DiskDirectory, FailedSaveLeavesTheOldFileAndNamesIt) {
   ScratchDir d;
   d.Write("LATIN.ORD", "keep");
   chmod(d.Path().c_str(), 0555);
@@ -44,7 +43,7 @@ TEST(Directory, FailedSaveLeavesTheOldFileAndNamesIt) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    Directory dir(d.Path());
+    DiskDirectory dir(d.Path());
     auto err = dir.Save("LATIN.ORD", "lost?");
     _exit(err && err->file == "LATIN.ORD" && !err->reason.empty() ? 0 : 1);
   }
@@ -56,22 +55,22 @@ TEST(Directory, FailedSaveLeavesTheOldFileAndNamesIt) {
   EXPECT_EQ(d.Read("LATIN.ORD"), "keep");
 }
 
-TEST(Directory, ADirectoryInTheFilesPlaceIsReported) {
+TEST(DiskDirectory, ADirectoryInTheFilesPlaceIsReported) {
   ScratchDir d;
   mkdir((d.Path() + "/GOOD.OUT").c_str(), 0755);
-  Directory dir(d.Path());
+  DiskDirectory dir(d.Path());
   auto err = dir.Save("GOOD.OUT", "x");
   ASSERT_TRUE(err);
   EXPECT_EQ(err->file, "GOOD.OUT");
   EXPECT_FALSE(dir.FileExists("GOOD.OUT"));
 }
 
-TEST(Directory, RemoveDeletesEveryCaseVariant) {
+TEST(DiskDirectory, RemoveDeletesEveryCaseVariant) {
   ScratchDir d;
   d.Write("a.sng", "1");
   d.Write("A.SNG", "2");
-  Directory dir(d.Path());
-  EXPECT_TRUE(dir.Remove("A.sng"));
+  DiskDirectory dir(d.Path());
+  EXPECT_FALSE(dir.Remove("A.sng"));
   EXPECT_FALSE(d.Exists("a.sng"));
   EXPECT_FALSE(d.Exists("A.SNG"));
 }

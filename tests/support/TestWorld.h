@@ -1,10 +1,11 @@
 #pragma once
 // A complete, fresh world for a headless test: scripted keys, a console, a scratch working
-// directory and empty state objects.
+// directory (whose operations the test may make fail) and empty state objects.
 #include <gtest/gtest.h>
 
 #include "model/World.h"
 #include "platform/ScriptedBackend.h"
+#include "support/FaultyDirectory.h"
 #include "support/ScratchDir.h"
 #include "ui/LoadingScreen.h"
 
@@ -14,7 +15,7 @@ struct TestWorld {
   ScratchDir dir;
   ScriptedBackend keys;
   Console console{keys};
-  Directory directory{dir.Path()};
+  FaultyDirectory directory{dir.Path()};  // faultless until a test injects one
   Session session;
   ModelCatalogue catalogue;
   Alphabet alphabet;

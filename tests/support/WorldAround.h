@@ -4,6 +4,7 @@
 // up the rest. For the engine's differential test and benchmarks, which run two engines side
 // by side over one model.
 #include "model/World.h"
+#include "platform/DiskDirectory.h"
 
 namespace kirvo::testing {
 
@@ -13,7 +14,7 @@ struct WorldAround {
   WorldAround(const WorldAround&) = delete;
   WorldAround& operator=(const WorldAround&) = delete;
 
-  Directory directory{"/nonexistent-kirvo-directory"};
+  DiskDirectory directory{"/nonexistent-kirvo-directory"};
   ModelCatalogue catalogue;
   World world;
 };

@@ -175,7 +175,11 @@ void TerminalBackend::SendPendingBell() {
 void TerminalBackend::ServiceSignals() {
   if (!SignalRecorder::AnyPending()) return;
   SignalRecorder::Drain();
-  for (int signo : {SIGINT, SIGTERM, SIGHUP}) {
+  if (SignalRecorder::Take(SIGINT)) {
+    if (!interruptsAreKeys_) EndProgram(SIGINT);
+    interruptPending_ = true;
+  }
+  for (int signo : {SIGTERM, SIGHUP}) {
     if (SignalRecorder::Take(signo)) EndProgram(signo);
   }
   if (SignalRecorder::Take(SIGTSTP)) Suspend();
@@ -227,8 +231,15 @@ void TerminalBackend::ReadInput(uint64_t nowMs) {
 }
 
 std::optional<PcKey> TerminalBackend::TakeKey() {
+  if (interruptPending_) {
+    interruptPending_ = false;
+    return PcKey{kCtrlC, 0};
+  }
   while (auto key = decoder_.Next()) {
-    if (key->ch == kCtrlC) EndProgram(SIGINT);
+    if (key->ch == kCtrlC) {
+      if (interruptsAreKeys_) return key;
+      EndProgram(SIGINT);
+    }
     if (key->ch == kCtrlZ) {
       if (!SignalRecorder::WasIgnored(SIGTSTP)) Suspend();
       continue;

@@ -4,7 +4,8 @@
 // of a terminal session handled in the loop (resize, suspend, interrupt).
 //
 // Ctrl+C and Ctrl+Z arrive as bytes (the terminal's own signal keys are off in raw mode) and
-// act as the tty would have: Ctrl+C ends the program with status 130, Ctrl+Z suspends it.
+// act as the tty would have: Ctrl+C ends the program with status 130 (unless interrupts are
+// keys for the moment, see SetInterruptsAreKeys), Ctrl+Z suspends it.
 // Whatever way the program ends (return from main, std::exit, a fatal signal, a crash), the
 // terminal is left as it was found.
 #include <termios.h>
@@ -46,6 +47,7 @@ class TerminalBackend final : public ConsoleBackend {
   std::optional<PcKey> PollKey() override;
   void Sleep(int milliseconds) override;
   void Bell() override;
+  void SetInterruptsAreKeys(bool on) override { interruptsAreKeys_ = on; }
 
   // The next frame is drawn whole in the new mode.
   void SetColourMode(ColourMode mode) { renderer_.SetColourMode(mode); }
@@ -88,6 +90,9 @@ class TerminalBackend final : public ConsoleBackend {
   CursorState cursor_;
   bool haveFrame_ = false;
   bool bellPending_ = false;
+  bool interruptsAreKeys_ = false;
+  // An interrupt signal that came while interrupts were keys, not yet handed out as one.
+  bool interruptPending_ = false;
 
   int columns_ = Screen::kColumns;
   int rows_ = Screen::kRows;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/TemporaryFiles.h"
 #include "platform/terminal/TerminalModes.h"
 
 namespace kirvo {
@@ -49,6 +50,7 @@ void WriteAllSignalSafe(int fd, const char* data, std::size_t size) {
 extern "C" void RestoreOnCrash(int signo) {
   int savedErrno = errno;
   RestoreTerminalNow();
+  TemporaryFiles::RemoveAllNow();
   // Hand the signal to whoever had it before us (the default action, or a sanitizer's
   // reporter): it is delivered again as soon as this handler returns.
   for (int i = 0; i < kCrashSignalCount; ++i) {

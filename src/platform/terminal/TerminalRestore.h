@@ -15,8 +15,9 @@ bool DisarmTerminalRestore();
 // Restores now if armed, then disarms. Safe in a signal handler.
 void RestoreTerminalNow();
 
-// Handlers for the crash signals that restore the terminal and then let the crash take its
-// course; RemoveCrashRestore gives the signals back their earlier handlers.
+// Handlers for the crash signals that restore the terminal, remove the temporary files being
+// written (TemporaryFiles) and then let the crash take its course; RemoveCrashRestore gives the
+// signals back their earlier handlers.
 void InstallCrashRestore();
 void RemoveCrashRestore();
 

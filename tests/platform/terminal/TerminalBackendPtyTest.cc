@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -181,6 +183,38 @@ TEST_F(TerminalBackendPty, CtrlCEndsTheProgramWithStatus130AndRestoresTheTermina
         backend->WaitKey();
       },
       ::testing::ExitedWithCode(130), "");
+  EXPECT_TRUE(EndsAsFound());
+}
+
+// Waits up to two seconds for a key the console sees through its polls, as a batch run does.
+std::optional<uint8_t> PolledKey(Console& console) {
+  const auto deadline = Clock::now() + std::chrono::seconds(2);
+  while (!console.KeyPressed())
+    if (Clock::now() > deadline) return std::nullopt;
+  return console.ReadKey();
+}
+
+TEST_F(TerminalBackendPty, WhileInterruptsAreKeysCtrlCAndTheSignalAreKeysThenEndTheProgramAgain) {
+  // Each check exits with its own status, so a failure says which one it was.
+  EXPECT_EXIT(
+      {
+        auto backend = Open();
+        Console console(*backend);
+        {
+          const InterruptsAsKeys guard(console);
+          Type("\x03");
+          if (PolledKey(console) != key::kCtrlC) std::exit(1);
+          raise(SIGINT);
+          if (PolledKey(console) != key::kCtrlC) std::exit(2);
+          Type("a");
+          if (PolledKey(console) != 'a') std::exit(3);
+        }
+        std::fputs("interrupts were keys\n", stderr);
+        Type("\x03");
+        console.ReadKey();
+        std::exit(4);
+      },
+      ::testing::ExitedWithCode(130), "interrupts were keys");
   EXPECT_TRUE(EndsAsFound());
 }
 

@@ -1,0 +1,150 @@
+#include "platform/DiskDirectory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/FileNames.h"
+#include "platform/TemporaryFiles.h"
+
+namespace kirvo {
+
+namespace {
+
+std::string Reason(int err) {
+  return std::strerror(err);
+}
+
+// Names of the regular files in a directory, sorted.
+std::vector<std::string> RegularFiles(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = opendir(path.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    struct stat st;
+    std::string full = path + "/" + n;
+    if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A hidden temporary file beside the target, renamed over it on commit.
+class TemporaryFileSink final : public OutputSink {
+ public:
+  TemporaryFileSink(TemporaryFiles::Created temp, std::string target, std::string targetPath)
+      : temp_(std::move(temp)), target_(std::move(target)), targetPath_(std::move(targetPath)) {}
+  ~TemporaryFileSink() override { Abandon(); }
+
+  std::optional<FileError> Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      ssize_t n = write(temp_.fd, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return FileError{target_, Reason(n < 0 ? errno : ENOSPC)};
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+  }
+
+  std::optional<FileError> Commit() override {
+    std::optional<FileError> error;
+    if (fsync(temp_.fd) != 0) error = FileError{target_, Reason(errno)};
+    if (close(temp_.fd) != 0 && !error) error = FileError{target_, Reason(errno)};
+    temp_.fd = -1;
+    if (!error && rename(temp_.path.c_str(), targetPath_.c_str()) != 0)
+      error = FileError{target_, Reason(errno)};
+    if (!error) {
+      TemporaryFiles::Forget(temp_.slot);
+      temp_.slot = -1;
+    }
+    Abandon();
+    return error;
+  }
+
+ private:
+  void Abandon() {
+    if (temp_.fd >= 0) close(temp_.fd);
+    temp_.fd = -1;
+    if (temp_.slot < 0) return;
+    unlink(temp_.path.c_str());
+    TemporaryFiles::Forget(temp_.slot);
+    temp_.slot = -1;
+  }
+
+  TemporaryFiles::Created temp_;
+  std::string target_, targetPath_;
+};
+
+}  // namespace
+
+DiskDirectory::DiskDirectory(std::string path) : path_(std::move(path)) {}
+
+std::string DiskDirectory::PathOf(std::string_view diskName) const {
+  return path_ + "/" + std::string(diskName);
+}
+
+std::optional<std::string> DiskDirectory::Resolve(std::string_view name) const {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  // The exact spelling first: it is the common case and costs no directory listing.
+  struct stat st;
+  if (stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return std::string(name);
+  for (const auto& n : RegularFiles(path_))
+    if (SameFileName(n, name)) return n;
+  return std::nullopt;
+}
+
+std::vector<std::string> DiskDirectory::FilesWithExtension(std::string_view ext) const {
+  std::vector<std::string> out;
+  for (const auto& n : RegularFiles(path_)) {
+    auto dot = n.rfind('.');
+    if (dot != std::string::npos && SameFileName(std::string_view(n).substr(dot + 1), ext))
+      out.push_back(n);
+  }
+  return out;
+}
+
+std::optional<FileError> DiskDirectory::Remove(std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  std::optional<FileError> error;
+  for (const auto& n : RegularFiles(path_)) {
+    if (SameFileName(n, name) && unlink(PathOf(n).c_str()) != 0)
+      error = FileError{n, Reason(errno)};
+  }
+  return error;
+}
+
+FileResult<InputFile> DiskDirectory::Open(std::string_view name) const {
+  auto disk = Resolve(name);
+  if (!disk) return FileError{std::string(name), "file not found"};
+  int fd = open(PathOf(*disk).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileError{*disk, Reason(errno)};
+  return InputFile(fd);
+}
+
+FileResult<OutputFile> DiskDirectory::Create(std::string_view name) {
+  if (!IsPlainFileName(name)) return FileError{std::string(name), "not a plain file name"};
+  std::string target = NameToCreate(name);
+  std::string targetPath = PathOf(target);
+  struct stat st;
+  const bool replacing = stat(targetPath.c_str(), &st) == 0;
+  if (replacing && !S_ISREG(st.st_mode))
+    return FileError{target, "a directory or other non-file has that name"};
+  int err = 0;
+  auto temp = TemporaryFiles::Create(PathOf("." + target + ".XXXXXX"), err);
+  if (!temp) return FileError{target, Reason(err)};
+  // Keep the permissions of a file being replaced.
+  fchmod(temp->fd, replacing ? (st.st_mode & 07777) : 0644);
+  return OutputFile(
+      target, std::make_unique<TemporaryFileSink>(std::move(*temp), target, std::move(targetPath)));
+}
+
+}  // namespace kirvo

@@ -1,0 +1,29 @@
+#pragma once
+// A directory on disk. A file being created is written to a hidden temporary file beside its
+// target (".NAME.XXXXXX"), flushed to disk and renamed over the target on commit; the
+// temporary file is listed in TemporaryFiles for as long as it exists.
+#include <string>
+
+#include "platform/Directory.h"
+
+namespace kirvo {
+
+class DiskDirectory final : public Directory {
+ public:
+  // The path is "." for the program; tests point it at a scratch directory.
+  explicit DiskDirectory(std::string path = ".");
+
+  const std::string& Path() const { return path_; }
+
+  std::optional<std::string> Resolve(std::string_view name) const override;
+  std::vector<std::string> FilesWithExtension(std::string_view ext) const override;
+  std::optional<FileError> Remove(std::string_view name) override;
+  FileResult<InputFile> Open(std::string_view name) const override;
+  FileResult<OutputFile> Create(std::string_view name) override;
+
+ private:
+  std::string PathOf(std::string_view diskName) const;
+  std::string path_;
+};
+
+}  // namespace kirvo

@@ -1,0 +1,42 @@
+#pragma once
+// Sequential buffered reading of one file, byte by byte; memory use does not grow with the
+// file's size. Opened through a Directory.
+#include <cstddef>
+#include <vector>
+
+namespace kirvo {
+
+class InputFile {
+ public:
+  InputFile() = default;
+  // Takes over an open descriptor (a directory's Open does this).
+  explicit InputFile(int fd);
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&& other) noexcept;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Next byte, or -1 at the end of the file (or on a read error, which ends the file too).
+  int Get() {
+    if (pos_ == len_ && !Fill()) return -1;
+    return static_cast<unsigned char>(buf_[pos_++]);
+  }
+  // Next byte without taking it, or -1.
+  int Peek() {
+    if (pos_ == len_ && !Fill()) return -1;
+    return static_cast<unsigned char>(buf_[pos_]);
+  }
+  bool AtEnd() { return Peek() < 0; }
+  void Close();
+
+ private:
+  bool Fill();
+  int fd_ = -1;
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, len_ = 0;
+  bool eof_ = false;
+};
+
+}  // namespace kirvo
