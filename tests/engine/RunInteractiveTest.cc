@@ -163,9 +163,9 @@ TEST_F(RunInteractiveTest, EachWordIsDerivedOnTheFullScreenUntilAnotherKeyThanSp
 
 
 >>>  Spacebar = Input another word.     Any other key = Return to Edit/Run.
-)"));
-  EXPECT_EQ(second.At(1, 25).attr, 0x9F) << ">>> blinks";
-  EXPECT_EQ(second.At(6, 25).attr, 0x1F);
+)",
+                            // Row 25: ">>>  " blinks.
+                            std::string(24, '\n') + "BBBBB"));
   // An Interactive run traces word number 0.
   EXPECT_EQ(File("TRACE.RAW"), "0 1 0 1 ");
 }

@@ -77,12 +77,22 @@ TEST(ChooseModel, MenuLayout) {
  │   P = Pairs        │
  │   S = Singletons   │
  └────────────────────┘
+)",
+                            // The current model's name highlighted, the help hint light green.
+                            R"(
+
+
+
+
+
+
+
+
+
+
+                                                   HHHHH
+         GGGGGGGGGGG
 )"));
-  for (int c = 52; c <= 56; ++c) EXPECT_EQ(shown.At(c, 12).attr, kHighlight) << c;
-  EXPECT_EQ(shown.At(57, 12).attr, kNormal);
-  EXPECT_EQ(shown.At(52, 11).attr, kNormal);
-  EXPECT_EQ(shown.At(10, 13).attr, 0x1A) << "<F1> = Help in light green";
-  EXPECT_EQ(shown.At(21, 13).attr, kNormal);
   EXPECT_TRUE(t.session.QuitProgram);
   EXPECT_TRUE(ScreenMatches(t.console.screen(), "")) << "the screen is cleared on the way out";
 }

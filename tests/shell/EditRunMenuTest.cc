@@ -12,14 +12,37 @@ namespace kirvo {
 namespace {
 
 using namespace kirvo::literals;
+using testing::AttributesMatch;
 using testing::helpTopicsShown;
-using testing::kHighlight;
-using testing::kHotKey;
-using testing::kItemColumn;
-using testing::kItemRows;
-using testing::kNormal;
 using testing::MenuTestWorld;
+using testing::MonochromeLegend;
 using testing::ScreenMatches;
+
+// The menu's colours when it opens on Interactive: that item highlighted whole, the initial of
+// every other item a hot key (even those without one), the F1 hint light green.
+constexpr std::string_view kOpeningAttributes = R"(
+
+
+
+
+                              C
+                              C
+                              C
+
+                              HHHHHHHHHHH
+                              C
+                              C
+                              C
+
+                              C
+                              C
+                              C
+                              C
+                              C
+
+
+        GGGGGGGGGGGG
+)";
 
 TEST(EditRunMenu, Layout) {
   MenuTestWorld t("AMOP");
@@ -54,17 +77,8 @@ TEST(EditRunMenu, Layout) {
         ║                                                              ║
         ╚══════════════════════════════════════════════════════════════╝
            F1 = Help
-)"));
-  // Interactive is current: the whole word highlighted, nothing around it.
-  for (int c = kItemColumn; c < kItemColumn + 11; ++c) EXPECT_EQ(s.At(c, 10).attr, kHighlight);
-  EXPECT_EQ(s.At(kItemColumn + 11, 10).attr, kNormal);
-  // Every other item: its first letter in the hot-key colour, even those without a hot key.
-  for (int item : {kAlphabet, kRuleTrace, kPairInput, kSingletonOutput}) {
-    EXPECT_EQ(s.At(kItemColumn, kItemRows[item]).attr, kHotKey) << item;
-    EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[item]).attr, kNormal) << item;
-  }
-  EXPECT_EQ(s.At(12, 22).attr, 0x1A) << "F1 = Help in light green";
-  EXPECT_EQ(s.At(1, 1).attr, kNormal);
+)",
+                            kOpeningAttributes));
   EXPECT_TRUE(t.session.LeaveEditRun);
   EXPECT_FALSE(t.session.showOrthographic) << "a freshly loaded model starts with them off";
   EXPECT_FALSE(t.session.showPersistent);
@@ -76,11 +90,8 @@ TEST(EditRunMenu, MonochromeHotKeysAndHighlight) {
   t.session.ColourDisplay = false;
   t.keys.Key(key::kEsc);
   t.Run();
-  const Screen& s = t.keys.ScreensAtKeys()[0];
-  EXPECT_EQ(s.At(kItemColumn, kItemRows[kInteractive]).attr, 0x70);
-  EXPECT_EQ(s.At(kItemColumn, kItemRows[kAlphabet]).attr, 0x70) << "black on light grey";
-  EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[kAlphabet]).attr, 0x07);
-  EXPECT_EQ(s.At(12, 22).attr, 0x07);
+  // Hot keys and the current item black on light grey, the hint in the normal colours.
+  EXPECT_TRUE(AttributesMatch(t.keys.ScreensAtKeys()[0], kOpeningAttributes, MonochromeLegend()));
 }
 
 struct StatusCase {

@@ -6,6 +6,7 @@
 #include "model/World.h"
 #include "platform/ScriptedBackend.h"
 #include "support/ScratchDir.h"
+#include "support/ScreenMatch.h"
 
 namespace kirvo::testing {
 
@@ -24,9 +25,5 @@ struct TestWorld {
   std::string ScreenText() const { return console.screen().Text(); }
   std::string Row(int row) const { return console.screen().RowText(row); }
 };
-
-// Compares a whole screen with the expected 25 rows (UTF-8, trailing blanks may be left out
-// of the expectation) and reports the first rows that differ.
-::testing::AssertionResult ScreenMatches(const Screen& screen, std::string_view expected);
 
 }  // namespace kirvo::testing
