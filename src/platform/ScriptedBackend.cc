@@ -84,57 +84,75 @@ std::optional<char32_t> NextCodePoint(std::string_view script, std::size_t& i) {
   return cp;
 }
 
+std::optional<PcKey> NamedKeyCalled(std::string_view name) {
+  for (const NamedKey& k : kNamedKeys)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
+
+// A decimal count of at least the least, nullopt for anything else.
+std::optional<int> Count(std::string_view digits, int least) {
+  int n = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, n);
+  if (digits.empty() || error != std::errc() || stop != end || n < least) return std::nullopt;
+  return n;
+}
+
+// The code page 437 byte of the plain character at script[i], stepping past it.
+uint8_t TypedByte(std::string_view script, std::size_t& i) {
+  const std::size_t at = i;
+  const std::optional<char32_t> cp = NextCodePoint(script, i);
+  if (!cp) Refuse(script, at, "not UTF-8");
+  if (*cp < 0x20)
+    Refuse(script, at,
+           "control character 0x" + Hex(*cp) + " written as itself: name the key, as <Enter>");
+  const std::optional<uint8_t> byte = UnicodeToCp437(*cp);
+  if (!byte) Refuse(script, at, "character U+" + Hex(*cp) + " is not in code page 437");
+  return *byte;
+}
+
 }  // namespace
 
 std::vector<ScriptedKey> ParseKeyScript(std::string_view script) {
   std::vector<ScriptedKey> keys;
   int polls = -1;  // given by <Polls:N>, waiting for its key
-  auto add = [&](PcKey k) {
-    keys.push_back({k, polls < 0 ? 0 : polls});
+  auto add = [&](PcKey k, int times = 1) {
+    for (int n = 0; n < times; ++n) keys.push_back({k, n == 0 && polls > 0 ? polls : 0});
     polls = -1;
   };
   std::size_t i = 0;
   while (i < script.size()) {
     const std::size_t at = i;
-    if (script[i] == '<' && i + 1 < script.size() && script[i + 1] == '<') {
+    if (script.substr(i, 2) == "<<") {
       add({'<', 0});
       i += 2;
-      continue;
-    }
-    if (script[i] == '<') {
+    } else if (script[i] == '<') {
       const std::size_t close = script.find('>', i + 1);
       if (close == std::string_view::npos)
         Refuse(script, at, "'<' without its '>' (\"<<\" types '<')");
-      const std::string_view name = script.substr(i + 1, close - i - 1);
+      const std::string_view inside = script.substr(i + 1, close - i - 1);
       i = close + 1;
-      if (name.starts_with(kPollsPrefix)) {
-        const std::string_view digits = name.substr(kPollsPrefix.size());
-        int n = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (error != std::errc() || end != digits.data() + digits.size() || n < 0 || digits.empty())
-          Refuse(script, at, "<" + std::string(name) + "> needs a count of polls, as <Polls:2>");
+      if (inside.starts_with(kPollsPrefix)) {
+        const std::optional<int> n = Count(inside.substr(kPollsPrefix.size()), 0);
+        if (!n) Refuse(script, at, "<" + std::string(inside) + "> needs a count, as <Polls:2>");
         if (polls >= 0) Refuse(script, at, "two <Polls:N> before one key");
-        polls = n;
+        polls = *n;
         continue;
       }
-      const NamedKey* found = nullptr;
-      for (const NamedKey& k : kNamedKeys)
-        if (k.name == name) found = &k;
-      if (found == nullptr)
+      const std::size_t star = inside.find('*');
+      const std::string_view name = inside.substr(0, star);
+      const std::optional<int> times =
+          star == std::string_view::npos ? 1 : Count(inside.substr(star + 1), 1);
+      if (!times) Refuse(script, at, "<" + std::string(inside) + "> needs a count, as <Down*3>");
+      const std::optional<PcKey> named = NamedKeyCalled(name);
+      if (!named)
         Refuse(script, at,
                "unknown key name <" + std::string(name) + ">; the names are" + KnownNames());
-      add(found->key);
-      continue;
+      add(*named, *times);
+    } else {
+      add({TypedByte(script, i), 0});
     }
-    const std::optional<char32_t> cp = NextCodePoint(script, i);
-    if (!cp) Refuse(script, at, "not UTF-8");
-    if (*cp < 0x20)
-      Refuse(script, at,
-             "control character 0x" + Hex(*cp) +
-                 " written as itself: name the key, as <Enter> or <Esc>");
-    const std::optional<uint8_t> byte = UnicodeToCp437(*cp);
-    if (!byte) Refuse(script, at, "character U+" + Hex(*cp) + " is not in code page 437");
-    add({*byte, 0});
   }
   if (polls >= 0) Refuse(script, script.size(), "<Polls:N> at the end, with no key after it");
   return keys;

@@ -10,11 +10,13 @@
 //     <PgDn> <Ins> <Del> <F1> <S-Tab> <C-Left> <C-Right> <C-PgUp> <C-PgDn> <A-S> <A-P>
 //     <Enter> <Esc> <BS> <Tab> <C-Enter> <Space> (S- Shift, C- Ctrl, A- Alt; names are
 //     matched exactly, case included);
+//   - a count after a star repeats a named key: <Down*3> is <Down><Down><Down>;
 //   - "<<" types a literal '<' (a '>' on its own is just a '>');
 //   - <Polls:N> hides the key after it from the first N key polls that find nothing, as
 //     AfterPolls(N) does.
-// A control character written as itself, text outside code page 437, an unknown name or an
-// unclosed bracket throws std::invalid_argument naming the fault, so the test fails at once.
+// A control character written as itself, text outside code page 437, an unknown name, a bad
+// count or an unclosed bracket throws std::invalid_argument naming the fault, so the test fails at
+// once.
 #include <deque>
 #include <stdexcept>
 #include <string>

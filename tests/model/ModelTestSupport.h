@@ -25,7 +25,8 @@ class ModelTest : public ::testing::Test {
   }
 
   void Keys(int n) {
-    for (int i = 0; i < n; ++i) t.keys.Key(' ');
+    t.keys.Script(std::string(n, ' '));
+
   }
   // Reads the text as NAME.MAK with n keys for the messages it shows.
   void ReadMakeupText(std::string_view text, int keys = 0) {

@@ -57,6 +57,9 @@ TEST(KeyScript, TextEscapesAndPollsMix) {
       {"éü╔ß", {Plain(0x82), Plain(0x81), Plain(0xC9), Plain(0xE1)}},
       {"<Polls:2>x<Polls:0>y<Polls:1073741824><F1>",
        {Plain('x', 2), Plain('y'), {PcKey{0, scan::kF1}, 1 << 30}}},
+      // A repeated key waits for its polls only the first time.
+      {"<Down*3><Polls:1><Space*2>",
+       {Ext(scan::kDown), Ext(scan::kDown), Ext(scan::kDown), Plain(' ', 1), Plain(' ')}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -77,6 +80,10 @@ TEST(KeyScript, FaultsThrowNamingWhatIsWrong) {
       {"€", "U+20AC is not in code page 437"},
       {"a\xC3", "not UTF-8"},
       {"\xE2\x95x", "not UTF-8"},
+      {"<Dwn*2>", "unknown key name <Dwn>"},
+      {"<Down*0>", "<Down*0> needs a count"},
+      {"<Down*>", "<Down*> needs a count"},
+      {"<Down*2x>", "<Down*2x> needs a count"},
       {"<Polls:x>a", "<Polls:x> needs a count"},
       {"<Polls:>a", "<Polls:> needs a count"},
       {"<Polls:1><Polls:2>a", "two <Polls:N>"},

@@ -51,7 +51,7 @@ TEST(EditRunMenu, Layout) {
   t.dir.Write("trace.raw", "");
   t.session.showOrthographic = true;
   t.session.showPersistent = true;
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
   ASSERT_EQ(t.keys.ScreensAtKeys().size(), 1u);
   const Screen& s = t.keys.ScreensAtKeys()[0];
@@ -88,7 +88,7 @@ TEST(EditRunMenu, Layout) {
 TEST(EditRunMenu, MonochromeHotKeysAndHighlight) {
   MenuTestWorld t;
   t.session.ColourDisplay = false;
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
   // Hot keys and the current item black on light grey, the hint in the normal colours.
   EXPECT_TRUE(AttributesMatch(t.keys.ScreensAtKeys()[0], kOpeningAttributes, MonochromeLegend()));
@@ -109,7 +109,7 @@ TEST_P(EditRunMenuStatus, FromCatalogueAndDisk) {
   const StatusCase& c = GetParam();
   MenuTestWorld t(c.flags);
   for (const char* f : c.files) t.dir.Write(f, "x\r\n");
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
   const Screen& s = t.keys.ScreensAtKeys()[0];
   EXPECT_EQ(MenuTestWorld::Highlighted(s), c.opensOn);
@@ -161,9 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditRunMenu, ArrowsWrapAndPageKeysJump) {
   MenuTestWorld t;
   // From Interactive: Up x3 to Alphabet, Up wraps, Down wraps, PgDn, PgUp, Down.
-  for (int i = 0; i < 3; ++i) t.keys.Extended(scan::kUp);
-  t.keys.Extended(scan::kUp).Extended(scan::kDown).Extended(scan::kPgDn).Extended(scan::kPgUp);
-  t.keys.Extended(scan::kDown).Extended(scan::kLeft).Key('x').Key(key::kEsc);
+  t.keys.Script("<Up*3><Up><Down><PgDn><PgUp><Down><Left>x<Esc>");
   t.Run();
   std::vector<int> shown;
   for (const Screen& s : t.keys.ScreensAtKeys()) shown.push_back(MenuTestWorld::Highlighted(s));
@@ -177,7 +175,7 @@ TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
   MenuTestWorld t;
   t.cancelOptions = true;
   // Upper or lower case; each editor stand-in or run returns to a menu that starts over.
-  t.keys.Type("amOi").Key(key::kEnter).Key(key::kEsc);
+  t.keys.Script("amOi<Enter><Esc>");
   t.Run();
   EXPECT_EQ(t.log, (std::vector<std::string>{"alphabet editor", "makeup editor", "order editor",
                                              "output options", "output options"}));
@@ -187,12 +185,11 @@ TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
 
 TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
   MenuTestWorld t;
-  t.keys.Extended(scan::kPgUp).Extended(scan::kF1);  // Alphabet: topic 3
-  for (int i = 0; i < 7; ++i) t.keys.Extended(scan::kDown);
-  t.keys.Extended(scan::kF1);                        // Pair Input: topic 10
-  t.keys.Extended(scan::kDown).Extended(scan::kF1);  // Good Pairs: nothing
-  t.keys.Extended(scan::kPgDn).Extended(scan::kF1);  // Singleton Output: nothing
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<PgUp><F1>");    // Alphabet: topic 3
+  t.keys.Script("<Down*7><F1>");  // Pair Input: topic 10
+  t.keys.Script("<Down><F1>");    // Good Pairs: nothing
+  t.keys.Script("<PgDn><F1>");    // Singleton Output: nothing
+  t.keys.Script("<Esc>");
   t.Run();
   EXPECT_EQ(helpTopicsShown, (std::vector<int>{3, 10}));
   // The items are drawn again in the menu window after the help.
@@ -206,7 +203,8 @@ TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
 TEST(EditRunMenu, EditorStandInsSayTheyAreNotBuiltYet) {
   MenuTestWorld t;
   t.calls = ProgramEditRunCalls();
-  t.keys.Key('o').Key(' ').Key(key::kEsc);
+  t.keys.Script("o<Space><Esc>");
+
   t.Run();
   const Screen& box = t.keys.ScreensAtKeys()[1];
   EXPECT_NE(box.Text().find("│  The Order editor is not built yet."), std::string::npos)

@@ -94,7 +94,7 @@ namespace {
       return ::testing::AssertionFailure() << "row " << r << " has more than 80 attributes";
     letters.resize(Screen::kColumns, '.');
     std::string got, seen;  // the cells' letters, the wanted one where the cell agrees
-    bool attrsDiffer = false;
+    std::size_t differFrom = 0, differTo = 0;  // the cells that differ, as a range of columns
     for (int c = 1; attributes && c <= Screen::kColumns; ++c) {
       const std::optional<uint8_t> want = legend.Attr(letters[c - 1]);
       if (!want) {
@@ -110,24 +110,37 @@ namespace {
       }
       seen += letter;
       got += attr == *want ? letters[c - 1] : letter;
-      attrsDiffer = attrsDiffer || attr != *want;
+      if (attr != *want) {
+        if (differTo == 0) differFrom = c;
+        differTo = c;
+      }
     }
     gotMap << RTrim(seen, ". ") << "\n";
     const std::string text = RTrim(screen.RowText(r));
     const bool textDiffers = expected && text != (*wantText)[r - 1];
-    if ((textDiffers || attrsDiffer) && mismatches++ < kShownRows) {
+    if ((textDiffers || differTo > 0) && mismatches++ < kShownRows) {
       diff << "row " << r << ":\n";
       if (expected) ShowPair(diff, "text", (*wantText)[r - 1], text);
-      if (attributes) ShowPair(diff, "attr", RTrim(letters, ". "), RTrim(got, ". "));
+      if (attributes) {
+        // A wrong cell is shown even where it looks blank.
+        std::string shown = RTrim(got, ". ");
+        if (shown.size() < differTo) shown = got.substr(0, differTo);
+        ShowPair(diff, "attr", RTrim(letters, ". "), shown);
+        if (differTo > 0) diff << "  (columns " << differFrom << " to " << differTo << ")\n";
+      }
     }
   }
   if (mismatches == 0) return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   failure << mismatches << " rows differ\n" << diff.str();
   for (const auto& [attr, cell] : unnamed) {
-    failure << "attribute 0x" << std::hex << std::uppercase << attr << std::dec
-            << " has no letter in the legend ('?'), first at " << cell << "\n";
+    // The result takes each piece as a message of its own, so the hex is formatted here.
+    std::ostringstream hex;
+    hex << std::hex << std::uppercase << attr;
+    failure << "attribute 0x" << hex.str() << " has no letter in the legend ('?'), first at "
+            << cell << "\n";
   }
+
   failure << "whole screen:\n" << screen.Text();
   if (attributes) failure << "its attributes:\n" << gotMap.str();
   return failure;
