@@ -15,8 +15,8 @@
 //   - <Polls:N> hides the key after it from the first N key polls that find nothing, as
 //     AfterPolls(N) does.
 // A control character written as itself, text outside code page 437, an unknown name, a bad
-// count or an unclosed bracket throws std::invalid_argument naming the fault, so the test fails at
-// once.
+// count or an unclosed bracket throws std::invalid_argument naming the fault, so the test
+// fails at once.
 #include <deque>
 #include <stdexcept>
 #include <string>

@@ -210,8 +210,8 @@ TEST_F(RunBatchTest, KeyPressStopsTheRunBeforeTheNextWord) {
     SCOPED_TRACE(press);
     w.keys.Script(press);
     Answers(1);
-
     PairBatch("pata pt\r\nkasa ks\r\nmi mi\r\n");
+
     // The key was taken whole, so the closing box waited for a key of its own.
     EXPECT_EQ(w.keys.KeysLeft(), 0u);
     EXPECT_EQ(File("GOOD.OUT"), "pata > pt\r\nkasa > ks\r\n");

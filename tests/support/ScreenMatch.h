@@ -17,14 +17,15 @@ namespace kirvo::testing {
 ::testing::AssertionResult ScreenMatches(const Screen& screen, std::string_view expected);
 
 // What each letter of an attribute map stands for. The letters name roles, so one map serves
-// both displays: the colour legend gives the PC attributes of a colour display, the
-// monochrome legend those the same screen has on a monochrome one.
-//   '.' or ' '  normal         white on blue 0x1F      light grey on black 0x07
-//   'H'         highlight      white on red 0x4F       black on light grey 0x70
-//   'B'         blink          bright white 0x9F       light grey 0x87
-//   'C'         light cyan     hot-key initials and marked letters 0x1B, highlighted 0x70
-//   'G'         light green    hints such as "F1 = Help" 0x1A, normal 0x07
-//   'Y'         help text      yellow on green 0x2E, normal 0x07
+// both displays: ColourLegend() gives the attributes of a colour display, MonochromeLegend()
+// those the same screen has on a monochrome one.
+//   letter      role                            colour display        monochrome
+//   '.' or ' '  normal                          0x1F white on blue    0x07 light grey on black
+//   'H'         highlight                       0x4F white on red     0x70 black on light grey
+//   'B'         blink                           0x9F bright white     0x87 light grey
+//   'C'         hot-key initial, marked letter  0x1B light cyan       0x70 as highlighted
+//   'G'         hint ("F1 = Help")              0x1A light green      0x07 as normal
+//   'Y'         help text                       0x2E yellow on green  0x07 as normal
 // A test with colours of its own adds letters: ColourLegend().With('R', 0x4E).
 class AttrLegend {
  public:
