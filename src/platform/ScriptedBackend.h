@@ -2,6 +2,21 @@
 // A console backend for tests and benchmarks: keys come from a script, and the last presented
 // screen can be read back as text and attributes. Reading past the end of the script throws
 // ScriptExhausted carrying the screen, so a test fails at once instead of hanging.
+//
+// Keys are best given in one notation, ScriptedBackend::Script("<Ins><C-PgUp>ab<Enter>"):
+//   - a plain character stands for itself, written as UTF-8 and typed as its code page 437
+//     byte ("é" types 0x82);
+//   - a named key stands in angle brackets: <Up> <Down> <Left> <Right> <Home> <End> <PgUp>
+//     <PgDn> <Ins> <Del> <F1> <S-Tab> <C-Left> <C-Right> <C-PgUp> <C-PgDn> <A-S> <A-P>
+//     <Enter> <Esc> <BS> <Tab> <C-Enter> <Space> (S- Shift, C- Ctrl, A- Alt; names are
+//     matched exactly, case included);
+//   - a count after a star repeats a named key: <Down*3> is <Down><Down><Down>;
+//   - "<<" types a literal '<' (a '>' on its own is just a '>');
+//   - <Polls:N> hides the key after it from the first N key polls that find nothing, as
+//     AfterPolls(N) does.
+// A control character written as itself, text outside code page 437, an unknown name, a bad
+// count or an unclosed bracket throws std::invalid_argument naming the fault, so the test
+// fails at once.
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -18,8 +33,20 @@ class ScriptExhausted : public std::runtime_error {
       : std::runtime_error("script of keys exhausted; the screen was:\n" + screenText) {}
 };
 
+// One key of a script and the polls that must find nothing before it shows.
+struct ScriptedKey {
+  PcKey key;
+  int pollsBefore = 0;
+  friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
+};
+
+// The keys a script in the notation above stands for.
+std::vector<ScriptedKey> ParseKeyScript(std::string_view utf8);
+
 class ScriptedBackend : public ConsoleBackend {
  public:
+  // Appends the keys of a script in the notation above.
+  ScriptedBackend& Script(std::string_view utf8);
   // Plain characters, given as code page 437 bytes (use "..."_cp for non-ASCII).
   ScriptedBackend& Type(std::string_view cp437);
   ScriptedBackend& Key(uint8_t ch);
@@ -45,11 +72,9 @@ class ScriptedBackend : public ConsoleBackend {
   long SleptMs() const { return sleptMs_; }
 
  private:
-  struct Entry {
-    PcKey key;
-    int pollsBefore = 0;
-  };
-  std::deque<Entry> keys_;
+  void Push(PcKey key);
+
+  std::deque<ScriptedKey> keys_;
   int nextPolls_ = 0;
   Screen presented_;
   CursorState cursor_;

@@ -159,7 +159,7 @@ TEST_F(ChangersTest, InsertedSegmentsTakeMarkAndSegmentFromTheirPlace) {
 
 TEST_F(ChangersTest, InsertIntoAFullWordShowsTheCautionAndGoesOn) {
   SingletonRun();
-  w.keys.Key('x').Key('y');
+  w.keys.Script("xy");
   RuleRecord* rule = AddRule("LENGTHEN", {If('A', FocusIs(30))},
                              {Then(1, Insert('e', Rel(0))), Then(2, Insert('e', Rel(1))),
                               Then(3, Const(Plus(kVoice, Rel(0))))});
@@ -183,7 +183,8 @@ TEST_F(ChangersTest, InsertIntoAFullWordShowsTheCautionAndGoesOn) {
 
 TEST_F(ChangersTest, CautionNearTheBottomIsMovedUpToFit) {
   SingletonRun();
-  w.keys.Key('x');
+  w.keys.Script("x");
+
   RuleRecord* rule =
       AddRule("LONGERNAME_X", {If('A', FocusIs(30))}, {Then(1, Insert('a', Rel(1)))});
   w.console.GotoXY(40, 24);

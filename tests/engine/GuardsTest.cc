@@ -156,7 +156,8 @@ TEST_F(GuardsTest, EachGuardShowsItsTextAndGoesOn) {
     rule->name = "INS";
     SetList(t.model, rule->ifLines, c.ifList);
     SetList(t.model, rule->thenLines, c.thenList);
-    for (std::size_t k = 0; k < c.keys; ++k) t.keys.Key('k');
+    t.keys.Script(std::string(c.keys, 'k'));
+
     Derivation d(t.world);
     d.CodeWord("pa");
     d.ApplyRule(*rule);

@@ -18,11 +18,9 @@ class OutputOptionsTest : public ::testing::Test {
   TestWorld t;
 };
 
-constexpr uint8_t kUp = scan::kUp, kDown = scan::kDown;
-
 TEST_F(OutputOptionsTest, BoxValuesAndHints) {
   t.console.Write("left over");
-  t.keys.Key(key::kEnter);
+  t.keys.Script("<Enter>");
   EXPECT_FALSE(SetOutputOptions(t.world));
   const Screen& s = t.keys.ScreensAtKeys()[0];
   EXPECT_TRUE(ScreenMatches(s, R"(
@@ -55,39 +53,22 @@ TEST_F(OutputOptionsTest, KeysSetTheHighlightedOption) {
   struct Case {
     const char* what;
     bool orthographic, persistent;  // before
-    std::vector<PcKey> keys;        // Enter follows
+    const char* keys;               // Enter follows
     bool wantOrthographic, wantPersistent;
   };
   const std::vector<Case> cases = {
-      {"Space toggles the first option", false, false, {{' ', 0}}, true, false},
-      {"Space twice leaves it as it was", true, false, {{' ', 0}, {' ', 0}}, true, false},
-      {"Y on Yes leaves Yes", true, false, {{'Y', 0}, {'y', 0}}, true, false},
-      {"N, in either case", true, true, {{'n', 0}, {0, kDown}, {'N', 0}}, false, false},
-      {"Down and Up both switch options",
-       false,
-       false,
-       {{0, kDown}, {'Y', 0}, {0, kUp}, {'y', 0}},
-       true,
-       true},
-      {"other keys are ignored",
-       false,
-       false,
-       {{'x', 0}, {0, scan::kPgDn}, {'\t', 0}},
-       false,
-       false},
+      {"Space toggles the first option", false, false, "<Space>", true, false},
+      {"Space twice leaves it as it was", true, false, "<Space*2>", true, false},
+      {"Y on Yes leaves Yes", true, false, "Yy", true, false},
+      {"N, in either case", true, true, "n<Down>N", false, false},
+      {"Down and Up both switch options", false, false, "<Down>Y<Up>y", true, true},
+      {"other keys are ignored", false, false, "x<PgDn><Tab>", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     t.session.showOrthographic = c.orthographic;
     t.session.showPersistent = c.persistent;
-    for (const PcKey& k : c.keys) {
-      if (k.ch == 0) {
-        t.keys.Extended(k.scan);
-      } else {
-        t.keys.Key(k.ch);
-      }
-    }
-    t.keys.Key(key::kEnter);
+    t.keys.Script(c.keys).Script("<Enter>");
     EXPECT_FALSE(SetOutputOptions(t.world));
     EXPECT_EQ(t.session.showOrthographic, c.wantOrthographic);
     EXPECT_EQ(t.session.showPersistent, c.wantPersistent);
@@ -96,7 +77,7 @@ TEST_F(OutputOptionsTest, KeysSetTheHighlightedOption) {
 
 TEST_F(OutputOptionsTest, EscPutsBothOptionsBack) {
   t.session.showPersistent = true;
-  t.keys.Key('Y').Extended(kDown).Key('N').Key(key::kEsc);
+  t.keys.Script("Y<Down>N<Esc>");
   EXPECT_TRUE(SetOutputOptions(t.world));
   EXPECT_FALSE(t.session.showOrthographic);
   EXPECT_TRUE(t.session.showPersistent);
@@ -109,7 +90,7 @@ TEST_F(OutputOptionsTest, EscPutsBothOptionsBack) {
 
 TEST_F(OutputOptionsTest, F1ShowsTopicFifteenAndTheScreenGoesOn) {
   testing::WriteNumberedHelpFile(t.dir);
-  t.keys.Extended(scan::kF1).Key('x').Key(' ').Key(key::kEnter);
+  t.keys.Script("<F1>x<Space><Enter>");
   EXPECT_FALSE(SetOutputOptions(t.world));
   EXPECT_EQ(testing::HelpTopicShown(t.keys.ScreensAtKeys()[1]), 15);
   EXPECT_TRUE(t.session.showOrthographic);

@@ -208,16 +208,12 @@ TEST_F(RunBatchTest, ListScrollsInItsNineteenRows) {
 
 TEST_F(RunBatchTest, KeyPressStopsTheRunBeforeTheNextWord) {
   Phonological(DropA());
-  for (bool extended : {false, true}) {
-    SCOPED_TRACE(extended);
-    w.keys.AfterPolls(2);
-    if (extended) {
-      w.keys.Extended(scan::kF1);
-    } else {
-      w.keys.Key('x');
-    }
+  for (const char* press : {"<Polls:2>x", "<Polls:2><F1>"}) {
+    SCOPED_TRACE(press);
+    w.keys.Script(press);
     Answers(1);
     PairBatch("pata pt\r\nkasa ks\r\nmi mi\r\n");
+
     // The key was taken whole, so the closing box waited for a key of its own.
     EXPECT_EQ(w.keys.KeysLeft(), 0u);
     EXPECT_EQ(File("GOOD.OUT"), "pata > pt\r\nkasa > ks\r\n");

@@ -31,7 +31,7 @@ class RunInteractiveTest : public RunTest {
     Phonological(DropA());
   }
   std::string Typed(std::string_view keys) {
-    w.keys.Type(keys);
+    w.keys.Script(keys);
     return PromptForWord(w.world);
   }
   void Run() { RunModel(w.world, RunRequest{}); }
@@ -40,7 +40,7 @@ class RunInteractiveTest : public RunTest {
 const std::string kRoom = "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒";
 
 TEST_F(RunInteractiveTest, PromptOffersThirtyCellsAndTheWayOut) {
-  EXPECT_EQ(Typed("\r"), "");
+  EXPECT_EQ(Typed("<Enter>"), "");
   EXPECT_TRUE(ScreenMatches(w.keys.ScreensAtKeys()[0],
                             "\n\n\n\n         "
                             "Type input word, then press <Enter>:  " +
@@ -59,10 +59,11 @@ TEST_F(RunInteractiveTest, TypingTakesLettersOnly) {
     const char* word;
   };
   const std::vector<Case> cases = {
-      {"letters and Enter", "pata\r", "pata"},
-      {"Backspace takes the last letter back, and nothing on an empty word", "\bpx\bat\r", "pat"},
-      {"Esc gives an empty word whatever was typed", "pat\x1B", ""},
-      {"a character that is no letter is not taken", "p1a#\r", "pa"},
+      {"letters and Enter", "pata<Enter>", "pata"},
+      {"Backspace takes the last letter back, and nothing on an empty word", "<BS>px<BS>at<Enter>",
+       "pat"},
+      {"Esc gives an empty word whatever was typed", "pat<Esc>", ""},
+      {"a character that is no letter is not taken", "p1a#<Enter>", "pa"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,8 +72,7 @@ TEST_F(RunInteractiveTest, TypingTakesLettersOnly) {
 }
 
 TEST_F(RunInteractiveTest, BackspaceRestoresTheCellAndTheCursor) {
-  w.keys.Type("pat\b");
-  w.keys.Type("\r");
+  w.keys.Script("pat<BS><Enter>");
   PromptForWord(w.world);
   EXPECT_EQ(w.keys.ScreensAtKeys().back().RowText(5),
             std::string(9, ' ') + "Type input word, then press <Enter>:  pa" + kRoom.substr(2 * 3) +
@@ -81,20 +81,20 @@ TEST_F(RunInteractiveTest, BackspaceRestoresTheCellAndTheCursor) {
 }
 
 TEST_F(RunInteractiveTest, TheThirtyFirstLetterRingsTheBell) {
-  EXPECT_EQ(Typed(std::string(31, 'p') + "\r"), std::string(30, 'p'));
+  EXPECT_EQ(Typed(std::string(31, 'p') + "<Enter>"), std::string(30, 'p'));
   EXPECT_EQ(w.keys.Bells(), 1);
 }
 
 TEST_F(RunInteractiveTest, TrailingBlanksAreDroppedWhenTheBlankIsALetter) {
   w.alphabet.LetterString.Append(" ");
-  EXPECT_EQ(Typed("p a  \r"), "p a");
+  EXPECT_EQ(Typed("p a  <Enter>"), "p a");
 }
 
 TEST_F(RunInteractiveTest, RefusalFlashesForHalfASecondBelowThePrompt) {
   PauseRecorder keys;
   Console console(keys);
   World world{console, w.directory, w.session, w.catalogue, w.alphabet, w.model};
-  keys.Type("p#a\r");
+  keys.Script("p#a<Enter>");
   EXPECT_EQ(PromptForWord(world), "pa");
   EXPECT_EQ(keys.SleptMs(), 500);
   ASSERT_EQ(keys.paused.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(RunInteractiveTest, RefusalFlashesForHalfASecondBelowThePrompt) {
 }
 
 TEST_F(RunInteractiveTest, F1ShowsHelpTopicSixteenOrSaysTheFileIsMissing) {
-  w.keys.Type("p").Extended(scan::kF1).Type("a\r");
+  w.keys.Script("p<F1>a<Enter>");
   EXPECT_EQ(PromptForWord(w.world), "p");  // no help file: the a answers the box
   const Screen& box = w.keys.ScreensAtKeys()[2];
   EXPECT_NE(box.Text().find("│  Cannot find file KIRVO.HLP.  Check to be sure it   │"),
@@ -123,7 +123,7 @@ TEST_F(RunInteractiveTest, F1ShowsHelpTopicSixteenOrSaysTheFileIsMissing) {
 
   testing::WriteNumberedHelpFile(w.dir);
   const std::size_t before = w.keys.ScreensAtKeys().size();
-  w.keys.Type("p").Extended(scan::kF1).Type(" a\r");
+  w.keys.Script("p<F1><Space>a<Enter>");
   EXPECT_EQ(PromptForWord(w.world), "pa");
   EXPECT_EQ(testing::HelpTopicShown(w.keys.ScreensAtKeys()[before + 2]), 16);
   // Typing goes on in the room of the word after the help.
@@ -131,7 +131,7 @@ TEST_F(RunInteractiveTest, F1ShowsHelpTopicSixteenOrSaysTheFileIsMissing) {
 }
 
 TEST_F(RunInteractiveTest, EachWordIsDerivedOnTheFullScreenUntilAnotherKeyThanSpace) {
-  w.keys.Type("pata\r").Type(" ").Type("kasa\r").Type("x");
+  w.keys.Script("pata<Enter><Space>kasa<Enter>x");
   Run();
   EXPECT_EQ(w.keys.KeysLeft(), 0u);
   const Screen& second = w.keys.ScreensAtKeys().back();
@@ -160,17 +160,18 @@ TEST_F(RunInteractiveTest, EachWordIsDerivedOnTheFullScreenUntilAnotherKeyThanSp
 
 
 >>>  Spacebar = Input another word.     Any other key = Return to Edit/Run.
-)"));
-  EXPECT_EQ(second.At(1, 25).attr, 0x9F) << ">>> blinks";
-  EXPECT_EQ(second.At(6, 25).attr, 0x1F);
+)",
+                            // Row 25: ">>>  " blinks.
+                            std::string(24, '\n') + "BBBBB"));
   // An Interactive run traces word number 0.
   EXPECT_EQ(File("TRACE.RAW"), "0 1 0 1 ");
 }
 
 TEST_F(RunInteractiveTest, EnterOnAnEmptyPromptEndsTheRunAsEscDoes) {
-  for (const char* keys : {"\r", "\x1B", "pa\x1B"}) {
+  for (const char* keys : {"<Enter>", "<Esc>", "pa<Esc>"}) {
     SCOPED_TRACE(keys);
-    w.keys.Type(keys);
+    w.keys.Script(keys);
+
     Run();
     EXPECT_EQ(w.keys.KeysLeft(), 0u);
     EXPECT_TRUE(w.dir.Exists("TRACE.RAW"));

@@ -96,7 +96,8 @@ TEST_F(ShowStepTest, AFullPageWaitsForAKeyBeforeEachFurtherLine) {
       AppendOrder(t.model, t.model.PhonologicalList, rule);
     }
     NumberRules(t.model);
-    for (std::size_t k = 0; k < c.keys; ++k) t.keys.Key(' ');
+    t.keys.Script(std::string(c.keys, ' '));
+
     Derivation d(t.world);
     d.Derive("p");
     EXPECT_EQ(t.keys.KeysLeft(), 0u);

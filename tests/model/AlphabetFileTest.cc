@@ -67,11 +67,9 @@ TEST_F(AlphabetFile, TheDefaultAlphabet) {
 }
 
 TEST_F(AlphabetFile, ANewModelGetsTheDefaultAlphabetNamedAfterItsEntry) {
-  t.alphabet = Alphabet{};
-  t.catalogue.Entry(1).name = "(new)";
-  t.catalogue.CurrentModel = 1;
-  t.catalogue.ModelName = "FRESH";
+  ChooseNewModel("FRESH");
   LoadAlphabet(t.world, t.notices);
+
   EXPECT_TRUE(IsDefault());
   EXPECT_EQ(t.alphabet.table[0].name, std::string_view("(new)"));
 }

@@ -24,11 +24,9 @@ class LoadModelTest : public ModelTest {
 };
 
 TEST_F(LoadModelTest, ANewModelHasTheDefaultAlphabetTheNoNameRuleAndNoOrder) {
-  t.alphabet = Alphabet{};
-  t.catalogue.Entry(1).name = "(new)";
-  t.catalogue.CurrentModel = 1;
-  t.catalogue.ModelName = "FRESH";
+  ChooseNewModel("FRESH");
   LoadModel(t.world, t.notices);
+
   EXPECT_EQ(t.alphabet.featmax, 18);
   ASSERT_EQ(RuleNames(), std::vector<std::string>{"no_name"});
   EXPECT_EQ(t.model.RuleCount, 1u);

@@ -24,9 +24,15 @@ class ModelTest : public ::testing::Test {
     t.catalogue.ModelName = "T";
   }
 
-  void Keys(int n) {
-    for (int i = 0; i < n; ++i) t.keys.Key(' ');
+  // The first entry of the Choose Model menu chosen and the new model named.
+  void ChooseNewModel(std::string_view name) {
+    t.alphabet = Alphabet{};
+    t.catalogue.Entry(1).name = "(new)";
+    t.catalogue.CurrentModel = 1;
+    t.catalogue.ModelName = name;
   }
+
+  void Keys(int n) { t.keys.Script(std::string(n, ' ')); }
   // Reads the text as NAME.MAK with n keys for the messages it shows.
   void ReadMakeupText(std::string_view text, int keys = 0) {
     Keys(keys);

@@ -42,7 +42,7 @@ TEST(Console, LineEndAfterAFullRowGoesDownOnlyOnce) {
 
 TEST(Console, ExtendedKeysReadAsZeroThenScanCode) {
   ScriptedBackend keys;
-  keys.Extended(scan::kF1).Key('x');
+  keys.Script("<F1>x");
   Console con(keys);
   EXPECT_EQ(con.ReadKey(), 0);
   EXPECT_EQ(con.ReadKey(), scan::kF1);
@@ -52,7 +52,8 @@ TEST(Console, ExtendedKeysReadAsZeroThenScanCode) {
 
 TEST(Console, KeyPressedSeesAKeyOnlyAfterItsPolls) {
   ScriptedBackend keys;
-  keys.AfterPolls(2).Key('q');
+  keys.Script("<Polls:2>q");
+
   Console con(keys);
   EXPECT_FALSE(con.KeyPressed());
   EXPECT_FALSE(con.KeyPressed());

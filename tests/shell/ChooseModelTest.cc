@@ -49,7 +49,7 @@ TEST(ChooseModel, MenuLayout) {
   t.dir.Write("LATIN.ALF", "x");
   t.dir.Write("latin.sng", "x");
   t.dir.Write("ROMANCE.MAK", "x");
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   ScanAndChoose(t);
   const Screen& shown = t.keys.Presented();
   EXPECT_TRUE(ScreenMatches(shown, R"(
@@ -77,12 +77,22 @@ TEST(ChooseModel, MenuLayout) {
  │   P = Pairs        │
  │   S = Singletons   │
  └────────────────────┘
+)",
+                            // The current model's name highlighted, the help hint light green.
+                            R"(
+
+
+
+
+
+
+
+
+
+
+                                                   HHHHH
+         GGGGGGGGGGG
 )"));
-  for (int c = 52; c <= 56; ++c) EXPECT_EQ(shown.At(c, 12).attr, kHighlight) << c;
-  EXPECT_EQ(shown.At(57, 12).attr, kNormal);
-  EXPECT_EQ(shown.At(52, 11).attr, kNormal);
-  EXPECT_EQ(shown.At(10, 13).attr, 0x1A) << "<F1> = Help in light green";
-  EXPECT_EQ(shown.At(21, 13).attr, kNormal);
   EXPECT_TRUE(t.session.QuitProgram);
   EXPECT_TRUE(ScreenMatches(t.console.screen(), "")) << "the screen is cleared on the way out";
 }
@@ -95,7 +105,7 @@ TEST(ChooseModel, TheListIsCentred) {
     SCOPED_TRACE(c.entries);
     TestWorld t;
     Models(t, c.entries - 1);
-    t.keys.Key(key::kEsc);
+    t.keys.Script("<Esc>");
     ScanAndChoose(t);
     const Screen& shown = t.keys.Presented();
     EXPECT_EQ(ListRow(shown, c.top).substr(0, 5), "(new)");
@@ -107,33 +117,24 @@ TEST(ChooseModel, TheListIsCentred) {
     }
   }
   TestWorld empty;
-  empty.keys.Key(key::kEsc);
+  empty.keys.Script("<Esc>");
   ScanAndChoose(empty);
   EXPECT_EQ(ListRow(empty.keys.Presented(), 12), "(new)      .  .  .  .  .     ");
 }
 
 TEST(ChooseModel, MovesWrapAndJump) {
   struct Case {
-    std::vector<uint8_t> scans;
+    const char* keys;
     int highlighted;
   } cases[] = {
-      {{}, 2},
-      {{scan::kUp}, 1},
-      {{scan::kUp, scan::kUp}, 4},
-      {{scan::kDown, scan::kDown}, 4},
-      {{scan::kDown, scan::kDown, scan::kDown}, 1},
-      {{scan::kEnd}, 4},
-      {{scan::kPgDn}, 4},
-      {{scan::kEnd, scan::kHome}, 1},
-      {{scan::kPgUp}, 1},
-      {{scan::kRight, scan::kInsert}, 2},
+      {"", 2},      {"<Up>", 1},   {"<Up*2>", 4},      {"<Down*2>", 4}, {"<Down*3>", 1},
+      {"<End>", 4}, {"<PgDn>", 4}, {"<End><Home>", 1}, {"<PgUp>", 1},   {"<Right><Ins>", 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.scans));
+    SCOPED_TRACE(c.keys);
     TestWorld t;
-    Models(t, 3);  // rows 11 to 14
-    for (uint8_t s : c.scans) t.keys.Extended(s);
-    t.keys.Type("x").Key(key::kEsc);  // other keys are ignored
+    Models(t, 3);                            // rows 11 to 14
+    t.keys.Script(c.keys).Script("x<Esc>");  // other keys are ignored
     ScanAndChoose(t);
     const Screen& shown = t.keys.Presented();
     for (int entry = 1; entry <= 4; ++entry)
@@ -145,7 +146,7 @@ TEST(ChooseModel, MovesWrapAndJump) {
 TEST(ChooseModel, EnterChoosesTheHighlightedModel) {
   TestWorld t;
   Models(t, 3);
-  t.keys.Extended(scan::kDown).Key(key::kEnter);
+  t.keys.Script("<Down><Enter>");
   ScanAndChoose(t);
   EXPECT_FALSE(t.session.QuitProgram);
   EXPECT_EQ(t.catalogue.CurrentModel, 3);
@@ -157,7 +158,7 @@ TEST(ChooseModel, DeleteAsksAndRemovesOnlyThatModelsFiles) {
   TestWorld t;
   for (const char* f : {"LATIN.ALF", "latin.mak", "Latin.Par", "ROMANCE.ALF", "LATINX.ALF"})
     t.dir.Write(f, "x");
-  t.keys.Extended(scan::kDelete).Type("y").Key(key::kEsc);
+  t.keys.Script("<Del>y<Esc>");
   ScanAndChoose(t);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 3u);
@@ -184,7 +185,7 @@ TEST(ChooseModel, DeleteAsksAndRemovesOnlyThatModelsFiles) {
 TEST(ChooseModel, AnyOtherKeyKeepsTheModel) {
   TestWorld t;
   t.dir.Write("LATIN.ALF", "x");
-  t.keys.Extended(scan::kDelete).Extended(scan::kDown).Key(key::kEsc);
+  t.keys.Script("<Del><Down><Esc>");
   ScanAndChoose(t);
   EXPECT_TRUE(t.dir.Exists("LATIN.ALF"));
   const auto& screens = t.keys.ScreensAtKeys();
@@ -195,7 +196,7 @@ TEST(ChooseModel, AnyOtherKeyKeepsTheModel) {
 TEST(ChooseModel, DeleteOnNewDoesNothing) {
   TestWorld t;
   t.dir.Write("LATIN.ALF", "x");
-  t.keys.Extended(scan::kHome).Extended(scan::kDelete).Key(key::kEsc);
+  t.keys.Script("<Home><Del><Esc>");
   ScanAndChoose(t);
   EXPECT_EQ(Cells(t.keys.Presented(), 9, 23, 48), kMenuRow9);
   EXPECT_TRUE(t.dir.Exists("LATIN.ALF"));
@@ -204,7 +205,7 @@ TEST(ChooseModel, DeleteOnNewDoesNothing) {
 TEST(ChooseModel, ArrayFullWith18Models) {
   TestWorld t;
   Models(t, 18);
-  t.keys.Extended(scan::kHome).Key(key::kEnter).Key(' ').Key(key::kEsc);
+  t.keys.Script("<Home><Enter><Space><Esc>");
   ScanAndChoose(t);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 4u);
@@ -221,7 +222,7 @@ TEST(ChooseModel, ArrayFullWith18Models) {
 TEST(ChooseModel, With17ModelsANewNameIsAskedFor) {
   TestWorld t;
   Models(t, 17);
-  t.keys.Extended(scan::kHome).Key(key::kEnter).Key(key::kEsc).Key(key::kEsc);
+  t.keys.Script("<Home><Enter><Esc><Esc>");
   ScanAndChoose(t);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 4u);
@@ -233,7 +234,7 @@ TEST(ChooseModel, With17ModelsANewNameIsAskedFor) {
 TEST(ChooseModel, ANameKnownOnlyBySingletonsIsANewModel) {
   TestWorld t;
   t.dir.Write("OSCAN.SNG", "x");
-  t.keys.Extended(scan::kHome).Key(key::kEnter).Type("oscan").Key(key::kEnter);
+  t.keys.Script("<Home><Enter>oscan<Enter>");
   ScanAndChoose(t);
   EXPECT_FALSE(t.session.QuitProgram);
   EXPECT_EQ(t.catalogue.ModelName, "OSCAN");
@@ -243,8 +244,8 @@ TEST(ChooseModel, ANameKnownOnlyBySingletonsIsANewModel) {
 TEST(ChooseModel, ANameInUseIsRefused) {
   TestWorld t;
   t.dir.Write("latin.ord", "x");
-  t.keys.Extended(scan::kHome).Key(key::kEnter).Type("latin").Key(key::kEnter);
-  t.keys.Key(' ').Key(key::kEsc);
+  t.keys.Script("<Home><Enter>latin<Enter>");
+  t.keys.Script("<Space><Esc>");
   ScanAndChoose(t);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 10u);
@@ -264,7 +265,8 @@ TEST(ChooseModel, ANameInUseIsRefused) {
 TEST(ChooseModel, F1ShowsTopic2) {
   TestWorld t;
   t.dir.Write("kirvo.hlp", "\xE3\r\none\r\n\xE3\r\nChoose Model help\r\n");
-  t.keys.Extended(scan::kF1).Key(' ').Key(key::kEsc);
+  t.keys.Script("<F1><Space><Esc>");
+
   ScanAndChoose(t);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 3u);

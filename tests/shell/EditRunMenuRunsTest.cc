@@ -29,7 +29,7 @@ class EditRunMenuRunRefusal : public ::testing::TestWithParam<char> {};
 TEST_P(EditRunMenuRunRefusal, WithoutAlphabetMakeupAndOrder) {
   MenuTestWorld t("AOPS");
   // Esc only answers the box: the menu comes back with the same current item.
-  t.keys.Key(GetParam()).Key(key::kEsc).Key(key::kEsc);
+  t.keys.Script(std::string{GetParam()} + "<Esc><Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 3u);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, EditRunMenuRunRefusal, ::testing::Values('i', 'p'
 
 TEST(EditRunMenu, InputRefusalsNameTheMissingFile) {
   MenuTestWorld t("AMO");
-  t.keys.Key('p').Key(key::kEsc).Key('S').Key(' ').Key(key::kEsc);
+  t.keys.Script("p<Esc>S<Space><Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 5u);
@@ -94,9 +94,10 @@ TEST(EditRunMenu, RunsSetTheRunStateTheirOwnWay) {
     return outcome;
   };
   t.session.badPairsWritten = true;  // from a run of another model
-  t.keys.Key('i').Key('p');
-  t.keys.Key('s');  // keeps what the Pair Batch run wrote: it rewrites neither GOOD.OUT nor BAD.OUT
-  t.keys.Key('i').Key(key::kEsc);
+  t.keys.Script("ip");
+  t.keys.Script(
+      "s");  // keeps what the Pair Batch run wrote: it rewrites neither GOOD.OUT nor BAD.OUT
+  t.keys.Script("i<Esc>");
   t.Run();
   EXPECT_EQ(t.log, (std::vector<std::string>{
                        "output options orth=0",
@@ -112,7 +113,7 @@ TEST(EditRunMenu, RunsSetTheRunStateTheirOwnWay) {
 TEST(EditRunMenu, InteractiveRunGivenUpInTheOptionsIsNotMade) {
   MenuTestWorld t;
   t.cancelOptions = true;
-  t.keys.Key(key::kEnter).Key(key::kEsc);
+  t.keys.Script("<Enter><Esc>");
   t.Run();
   EXPECT_EQ(t.log, (std::vector<std::string>{"output options"}));
   EXPECT_FALSE(t.session.BatchRunDone);
@@ -121,7 +122,7 @@ TEST(EditRunMenu, InteractiveRunGivenUpInTheOptionsIsNotMade) {
 TEST(EditRunMenu, InputFileGoneSinceTheScanIsReportedAndNothingRuns) {
   MenuTestWorld t("AMOPS");
   t.session.showOrthographic = true;
-  t.keys.Key('p').Key(' ').Key(key::kEsc);
+  t.keys.Script("p<Space><Esc>");
   t.Run();
   const std::string box = t.keys.ScreensAtKeys()[1].Text();
   EXPECT_NE(box.find("File \"SPANISH.PAR\":"), std::string::npos) << box;
@@ -133,8 +134,8 @@ TEST(EditRunMenu, InputFileGoneSinceTheScanIsReportedAndNothingRuns) {
 TEST(EditRunMenu, TraceRefusalBoxAndItsKeys) {
   MenuTestWorld t;
   t.dir.Write("TRACE.RAW", "1 2 ");  // from an earlier use of the program
-  t.keys.Extended(scan::kDown).Key('R').Key(' ');
-  t.keys.Key('r').Key(key::kEsc);
+  t.keys.Script("<Down>R<Space>");
+  t.keys.Script("r<Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 5u) << "Esc on the box leaves the menu";
@@ -173,8 +174,7 @@ TEST_P(EditRunMenuTrace, NeedsABatchRunTraceRawAndTheRules) {
   if (c.traceOnDisk) t.dir.Write("trace.raw", "1 2 ");
   t.session.BatchRunDone = c.batchRunDone;
   t.session.RuleNamesCleared = c.rulesCleared;
-  t.keys.Key('r');
-  if (!c.traced) t.keys.Key(key::kEsc);
+  t.keys.Script(c.traced ? "r" : "r<Esc>");
   t.Run();
   EXPECT_EQ(t.log, c.traced ? std::vector<std::string>{"rule trace"} : std::vector<std::string>{});
   EXPECT_TRUE(t.session.LeaveEditRun);
@@ -197,7 +197,8 @@ TEST(EditRunMenu, PairBatchRunThenRuleTraceLeavesTheMenu) {
     t.dir.Write("TRACE.RAW", "1 3 ");
     return RunOutcome{true};
   };
-  t.keys.Key('p').Key('r');
+  t.keys.Script("pr");
+
   t.Run();
   EXPECT_EQ(t.log,
             (std::vector<std::string>{

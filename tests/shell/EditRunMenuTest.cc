@@ -13,13 +13,36 @@ namespace kirvo {
 namespace {
 
 using namespace kirvo::literals;
-using testing::kHighlight;
-using testing::kHotKey;
-using testing::kItemColumn;
-using testing::kItemRows;
-using testing::kNormal;
+using testing::AttributesMatch;
 using testing::MenuTestWorld;
+using testing::MonochromeLegend;
 using testing::ScreenMatches;
+
+// The menu's colours when it opens on Interactive: that item highlighted whole, the initial of
+// every other item a hot key (even those without one), the F1 hint light green.
+constexpr std::string_view kOpeningAttributes = R"(
+
+
+
+
+                              C
+                              C
+                              C
+
+                              HHHHHHHHHHH
+                              C
+                              C
+                              C
+
+                              C
+                              C
+                              C
+                              C
+                              C
+
+
+        GGGGGGGGGGGG
+)";
 
 TEST(EditRunMenu, Layout) {
   MenuTestWorld t("AMOP");
@@ -28,7 +51,7 @@ TEST(EditRunMenu, Layout) {
   t.dir.Write("trace.raw", "");
   t.session.showOrthographic = true;
   t.session.showPersistent = true;
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
   ASSERT_EQ(t.keys.ScreensAtKeys().size(), 1u);
   const Screen& s = t.keys.ScreensAtKeys()[0];
@@ -54,17 +77,8 @@ TEST(EditRunMenu, Layout) {
         ║                                                              ║
         ╚══════════════════════════════════════════════════════════════╝
            F1 = Help
-)"));
-  // Interactive is current: the whole word highlighted, nothing around it.
-  for (int c = kItemColumn; c < kItemColumn + 11; ++c) EXPECT_EQ(s.At(c, 10).attr, kHighlight);
-  EXPECT_EQ(s.At(kItemColumn + 11, 10).attr, kNormal);
-  // Every other item: its first letter in the hot-key colour, even those without a hot key.
-  for (int item : {kAlphabet, kRuleTrace, kPairInput, kSingletonOutput}) {
-    EXPECT_EQ(s.At(kItemColumn, kItemRows[item]).attr, kHotKey) << item;
-    EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[item]).attr, kNormal) << item;
-  }
-  EXPECT_EQ(s.At(12, 22).attr, 0x1A) << "F1 = Help in light green";
-  EXPECT_EQ(s.At(1, 1).attr, kNormal);
+)",
+                            kOpeningAttributes));
   EXPECT_TRUE(t.session.LeaveEditRun);
   EXPECT_FALSE(t.session.showOrthographic) << "a freshly loaded model starts with them off";
   EXPECT_FALSE(t.session.showPersistent);
@@ -74,13 +88,10 @@ TEST(EditRunMenu, Layout) {
 TEST(EditRunMenu, MonochromeHotKeysAndHighlight) {
   MenuTestWorld t;
   t.session.ColourDisplay = false;
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
-  const Screen& s = t.keys.ScreensAtKeys()[0];
-  EXPECT_EQ(s.At(kItemColumn, kItemRows[kInteractive]).attr, 0x70);
-  EXPECT_EQ(s.At(kItemColumn, kItemRows[kAlphabet]).attr, 0x70) << "black on light grey";
-  EXPECT_EQ(s.At(kItemColumn + 1, kItemRows[kAlphabet]).attr, 0x07);
-  EXPECT_EQ(s.At(12, 22).attr, 0x07);
+  // Hot keys and the current item black on light grey, the hint in the normal colours.
+  EXPECT_TRUE(AttributesMatch(t.keys.ScreensAtKeys()[0], kOpeningAttributes, MonochromeLegend()));
 }
 
 struct StatusCase {
@@ -98,7 +109,7 @@ TEST_P(EditRunMenuStatus, FromCatalogueAndDisk) {
   const StatusCase& c = GetParam();
   MenuTestWorld t(c.flags);
   for (const char* f : c.files) t.dir.Write(f, "x\r\n");
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<Esc>");
   t.Run();
   const Screen& s = t.keys.ScreensAtKeys()[0];
   EXPECT_EQ(MenuTestWorld::Highlighted(s), c.opensOn);
@@ -150,9 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditRunMenu, ArrowsWrapAndPageKeysJump) {
   MenuTestWorld t;
   // From Interactive: Up x3 to Alphabet, Up wraps, Down wraps, PgDn, PgUp, Down.
-  for (int i = 0; i < 3; ++i) t.keys.Extended(scan::kUp);
-  t.keys.Extended(scan::kUp).Extended(scan::kDown).Extended(scan::kPgDn).Extended(scan::kPgUp);
-  t.keys.Extended(scan::kDown).Extended(scan::kLeft).Key('x').Key(key::kEsc);
+  t.keys.Script("<Up*3><Up><Down><PgDn><PgUp><Down><Left>x<Esc>");
   t.Run();
   std::vector<int> shown;
   for (const Screen& s : t.keys.ScreensAtKeys()) shown.push_back(MenuTestWorld::Highlighted(s));
@@ -166,7 +175,7 @@ TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
   MenuTestWorld t;
   t.cancelOptions = true;
   // Upper or lower case; each editor stand-in or run returns to a menu that starts over.
-  t.keys.Type("amOi").Key(key::kEnter).Key(key::kEsc);
+  t.keys.Script("amOi<Enter><Esc>");
   t.Run();
   EXPECT_EQ(t.log, (std::vector<std::string>{"alphabet editor", "makeup editor", "order editor",
                                              "output options", "output options"}));
@@ -177,12 +186,11 @@ TEST(EditRunMenu, HotKeysMakeTheirItemCurrentAndCarryItOut) {
 TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
   MenuTestWorld t;
   testing::WriteNumberedHelpFile(t.dir);
-  t.keys.Extended(scan::kPgUp).Extended(scan::kF1).Key(' ');  // Alphabet: topic 3
-  for (int i = 0; i < 7; ++i) t.keys.Extended(scan::kDown);
-  t.keys.Extended(scan::kF1).Key(' ');               // Pair Input: topic 10
-  t.keys.Extended(scan::kDown).Extended(scan::kF1);  // Good Pairs: nothing
-  t.keys.Extended(scan::kPgDn).Extended(scan::kF1);  // Singleton Output: nothing
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<PgUp><F1><Space>");    // Alphabet: topic 3
+  t.keys.Script("<Down*7><F1><Space>");  // Pair Input: topic 10
+  t.keys.Script("<Down><F1>");           // Good Pairs: nothing
+  t.keys.Script("<PgDn><F1>");           // Singleton Output: nothing
+  t.keys.Script("<Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   std::vector<int> topics;
@@ -199,7 +207,8 @@ TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
 TEST(EditRunMenu, EditorStandInsSayTheyAreNotBuiltYet) {
   MenuTestWorld t;
   t.calls = ProgramEditRunCalls();
-  t.keys.Key('o').Key(' ').Key(key::kEsc);
+  t.keys.Script("o<Space><Esc>");
+
   t.Run();
   const Screen& box = t.keys.ScreensAtKeys()[1];
   EXPECT_NE(box.Text().find("│  The Order editor is not built yet."), std::string::npos)

@@ -13,8 +13,8 @@
 
 namespace kirvo::testing {
 
-// Screen attributes on a colour display.
-inline constexpr uint8_t kNormal = 0x1F, kHighlight = 0x4F, kHotKey = 0x1B;
+// The highlight on a colour display.
+inline constexpr uint8_t kHighlight = 0x4F;
 
 // Screen rows of the menu items 1..12 (the menu window starts at row 2).
 inline constexpr int kItemRows[] = {0, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 19};

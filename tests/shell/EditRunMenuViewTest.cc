@@ -13,7 +13,7 @@ namespace {
 using namespace kirvo::literals;
 using testing::MenuTestWorld;
 
-constexpr int kInteractive = 4, kPairInput = 8;
+constexpr int kInteractive = 4;
 
 std::string NumberedLines(int count) {
   std::string file;
@@ -28,22 +28,21 @@ std::string WindowRow(const Screen& s, int row) {
 
 // Keys that choose Pair Input (no hot key) from the item the menu starts on.
 void ChoosePairInput(MenuTestWorld& t) {
-  for (int i = kInteractive; i < kPairInput; ++i) t.keys.Extended(scan::kDown);
-  t.keys.Key(key::kEnter);
+  t.keys.Script("<Down*4><Enter>");
 }
 
 void ChooseSingletonInput(MenuTestWorld& t) {
-  t.keys.Extended(scan::kPgDn).Extended(scan::kUp).Key(key::kEnter);
+  t.keys.Script("<PgDn><Up><Enter>");
 }
 
 // A key pressed while a page is shown: the pager drops keys typed before it began.
-void AnswerPage(MenuTestWorld& t, uint8_t k) {
-  t.keys.AfterPolls(1).Key(k);
+void AnswerPage(MenuTestWorld& t, const std::string& key) {
+  t.keys.Script("<Polls:1>" + key);
 }
 
 struct RefusalCase {
   const char* name;
-  std::vector<uint8_t> keys;  // 0 stands for Down
+  const char* keys;
   const char* first;
   const char* second;
   friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -55,12 +54,12 @@ TEST_P(EditRunMenuViewRefusal, NamesTheMissingFileAndEscLeaves) {
   const RefusalCase& c = GetParam();
   for (uint8_t answer : {uint8_t{' '}, key::kEsc}) {
     MenuTestWorld t;
-    for (uint8_t k : c.keys) k == 0 ? t.keys.Extended(scan::kDown) : t.keys.Key(k);
-    t.keys.Key(answer);
-    if (answer != key::kEsc) t.keys.Key(key::kEsc);
+    t.keys.Script(c.keys).Key(answer);
+    if (answer != key::kEsc) t.keys.Script("<Esc>");
     t.Run();
     const auto& screens = t.keys.ScreensAtKeys();
-    const Screen& box = screens[c.keys.size()];
+    const std::size_t keys = ParseKeyScript(c.keys).size();
+    const Screen& box = screens[keys];
     std::string shown;
     for (int r = 8; r <= 13; ++r) shown += MenuTestWorld::Cells(box, r, 5, 66) + "\n";
     EXPECT_EQ(shown, std::string("┌────────────────────────────────────────────┐\n"
@@ -69,7 +68,7 @@ TEST_P(EditRunMenuViewRefusal, NamesTheMissingFileAndEscLeaves) {
                          "│                                            │\n"
                          "└────────────────────────────────────────────┘\n");
     EXPECT_TRUE(t.session.LeaveEditRun);
-    EXPECT_EQ(screens.size(), c.keys.size() + (answer == key::kEsc ? 1 : 2));
+    EXPECT_EQ(screens.size(), keys + (answer == key::kEsc ? 1 : 2));
     // The screen under the box comes back, and the menu starts over.
     if (answer != key::kEsc) {
       EXPECT_EQ(MenuTestWorld::Highlighted(screens.back()), kInteractive);
@@ -79,24 +78,18 @@ TEST_P(EditRunMenuViewRefusal, NamesTheMissingFileAndEscLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, EditRunMenuViewRefusal,
-    ::testing::Values(RefusalCase{"PairInput",
-                                  {0, 0, 0, 0, key::kEnter},
+    ::testing::Values(RefusalCase{"PairInput", "<Down*4><Enter>",
                                   "│  SPANISH.PAR doesn't exist.                │",
                                   "│  Exit Kirvo and create this file.          │"},
-                      RefusalCase{"GoodPairs",
-                                  {'g'},
+                      RefusalCase{"GoodPairs", "g",
                                   "│  File GOOD.OUT doesn't exist.              │",
                                   "│  Run Pair batch to create this file.       │"},
-                      RefusalCase{"BadPairs",
-                                  {'B'},
-                                  "│  File BAD.OUT doesn't exist.               │",
+                      RefusalCase{"BadPairs", "B", "│  File BAD.OUT doesn't exist.               │",
                                   "│  Run Pair batch to create this file.       │"},
-                      RefusalCase{"SingletonInput",
-                                  {0, 0, 0, 0, 0, 0, 0, key::kEnter},
+                      RefusalCase{"SingletonInput", "<Down*7><Enter>",
                                   "│  SPANISH.SNG doesn't exist.                │",
                                   "│  Exit Kirvo and create this file.          │"},
-                      RefusalCase{"SingletonOutput",
-                                  {0, 0, 0, 0, 0, 0, 0, 0, key::kEnter},
+                      RefusalCase{"SingletonOutput", "<Down*8><Enter>",
                                   "│  The file SINGLE.OUT doesn't exist.        │",
                                   "│  Run Singleton Batch to create it.         │"}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -105,8 +98,8 @@ TEST(EditRunMenu, PagesAFileTwentyTwoLinesAtATime) {
   MenuTestWorld t;
   t.dir.Write("SPANISH.PAR", NumberedLines(50));
   ChoosePairInput(t);
-  AnswerPage(t, ' ');
-  t.keys.Key(' ').Key(' ').Key(key::kEsc);
+  AnswerPage(t, "<Space>");
+  t.keys.Script("<Space*2><Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 9u) << "three pages, then the menu";
@@ -127,12 +120,12 @@ TEST(EditRunMenu, EscEndsThePagingAndTheNextFileStartsAtItsTop) {
   t.dir.Write("SPANISH.PAR", NumberedLines(50));
   t.dir.Write("SPANISH.SNG", "fúmum\r\nmú:tum\r\n"_cp);
   ChoosePairInput(t);
-  AnswerPage(t, key::kEsc);
+  AnswerPage(t, "<Esc>");
   ChooseSingletonInput(t);
-  AnswerPage(t, ' ');
+  AnswerPage(t, "<Space>");
   ChoosePairInput(t);
-  AnswerPage(t, key::kEsc);
-  t.keys.Key(key::kEsc);
+  AnswerPage(t, "<Esc>");
+  t.keys.Script("<Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 17u);
@@ -147,9 +140,9 @@ TEST(EditRunMenu, KeysTypedBeforeThePagingDoNotAnswerIt) {
   MenuTestWorld t;
   t.dir.Write("SPANISH.PAR", NumberedLines(30));
   ChoosePairInput(t);
-  t.keys.Key(key::kEsc).Key('x');  // typed ahead, before the first page is shown
-  AnswerPage(t, ' ');
-  t.keys.Key(' ').Key(key::kEsc);
+  t.keys.Script("<Esc>x");  // typed ahead, before the first page is shown
+  AnswerPage(t, "<Space>");
+  t.keys.Script("<Space><Esc>");
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 8u);
@@ -161,9 +154,9 @@ TEST(EditRunMenu, LinesAreShownAsReadAsGlyphsUpToCtrlZ) {
   MenuTestWorld t;
   const std::string longLine(300, 'x');
   t.dir.Write("single.out", longLine + "\r\nbell\abs\bend\x1b\r\nunix\nmac\rlast\x1Ahidden\r\n");
-  t.keys.Extended(scan::kPgDn).Key(key::kEnter);
-  AnswerPage(t, ' ');
-  t.keys.Key(key::kEsc);
+  t.keys.Script("<PgDn><Enter>");
+  AnswerPage(t, "<Space>");
+  t.keys.Script("<Esc>");
   t.Run();
   const Screen& page = t.keys.ScreensAtKeys()[2];
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(WindowRow(page, row), std::string(72, 'x'));
@@ -189,11 +182,12 @@ TEST(EditRunMenu, PairResultsNotWrittenInThisSessionAreNotShown) {
     outcome.wrong = 1;
     return outcome;
   };
-  t.keys.Key('g').Key(key::kEsc);
-  t.keys.Key('p').Key('G').Key(' ');
-  t.keys.Key('b');
-  AnswerPage(t, ' ');
-  t.keys.Key(key::kEsc);
+  t.keys.Script("g<Esc>");
+  t.keys.Script("pG<Space>");
+  t.keys.Script("b");
+  AnswerPage(t, "<Space>");
+  t.keys.Script("<Esc>");
+
   t.Run();
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 8u);

@@ -17,7 +17,7 @@ bool Shows(const Screen& s, const std::string& text) {
 
 TEST(RunProgram, WithoutHelpFileWarnsOnceThenChoosesAndEndsClean) {
   TestWorld t;
-  t.keys.Extended(scan::kF1).Key(key::kEsc);  // F1 answers the warning: read whole
+  t.keys.Script("<F1><Esc>");  // F1 answers the warning: read whole
   RunProgram(t.world);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 2u);
@@ -42,7 +42,7 @@ TEST(StartUp, OpensWithHelpTopic1) {
   t.session.ScreenLines = 20;
   t.session.QuitProgram = true;
   t.catalogue.CurrentModel = 4;
-  t.keys.Key(' ');
+  t.keys.Script("<Space>");
   StartUp(t.world);
   ASSERT_EQ(t.keys.ScreensAtKeys().size(), 1u);
   EXPECT_TRUE(Shows(t.keys.ScreensAtKeys()[0], "║Welcome to KIRVO"));
@@ -62,7 +62,7 @@ TEST(RunProgram, AChosenModelIsHandedOnAndDroppedBeforeChoosingAgain) {
   const uint64_t revision = t.model.revision;
   // Keys: the opening help, Enter on LATIN, the box about its empty alphabet file, Esc in the
   // Edit/Run menu, Esc in the Choose Model menu.
-  t.keys.Key(' ').Key(key::kEnter).Key(' ').Key(key::kEsc).Key(key::kEsc);
+  t.keys.Script("<Space><Enter><Space><Esc><Esc>");
   RunProgram(t.world);
   const auto& screens = t.keys.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 5u);
@@ -78,7 +78,8 @@ TEST(RunProgram, MonochromeKeepsTheConsoleColours) {
   TestWorld t;
   t.session.ColourDisplay = false;
   t.dir.Write("LATIN.ALF", "x");
-  t.keys.Key(' ').Key(key::kEsc);
+  t.keys.Script("<Space><Esc>");
+
   RunProgram(t.world);
   const Screen& menu = t.keys.ScreensAtKeys().at(1);
   EXPECT_EQ(menu.At(1, 1).attr, 0x07);

@@ -7,6 +7,7 @@
 #include "platform/ScriptedBackend.h"
 #include "support/FaultyDirectory.h"
 #include "support/ScratchDir.h"
+#include "support/ScreenMatch.h"
 #include "ui/LoadingScreen.h"
 
 namespace kirvo::testing {
@@ -28,9 +29,5 @@ struct TestWorld {
   std::string ScreenText() const { return console.screen().Text(); }
   std::string Row(int row) const { return console.screen().RowText(row); }
 };
-
-// Compares a whole screen with the expected 25 rows (UTF-8, trailing blanks may be left out
-// of the expectation) and reports the first rows that differ.
-::testing::AssertionResult ScreenMatches(const Screen& screen, std::string_view expected);
 
 }  // namespace kirvo::testing

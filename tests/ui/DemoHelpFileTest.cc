@@ -73,7 +73,8 @@ TEST(DemoHelpFile, WrittenTopicsFitTheirScreens) {
     TestWorld t;
     t.dir.Write("kirvo.hlp", DemoHelpFile());
     t.session.HelpPage = topic;
-    for (size_t i = 0; i < pageStarts.size(); ++i) t.keys.Key(' ');
+    t.keys.Script(std::string(pageStarts.size(), ' '));
+
     ShowHelp(t.world);
     ASSERT_EQ(t.keys.KeysLeft(), 0u) << "one screen per page";
     const auto& screens = t.keys.ScreensAtKeys();

@@ -30,7 +30,7 @@ std::string HelpFile(const std::vector<std::string>& lines) {
 std::vector<Screen> Show(TestWorld& t, const std::string& file, int topic, int keys = 1) {
   t.dir.Write("kirvo.hlp", file);
   t.session.HelpPage = topic;
-  for (int i = 0; i < keys; ++i) t.keys.Key(' ');
+  t.keys.Script(std::string(keys, ' '));
   ShowHelp(t.world);
   EXPECT_EQ(t.keys.KeysLeft(), 0u) << "the viewer should wait exactly " << keys << " times";
   return t.keys.ScreensAtKeys();
@@ -191,7 +191,8 @@ TEST(HelpViewer, AMissingFileIsSaidInABox) {
   t.console.GotoXY(4, 2);
   const Screen before = t.console.screen();
   t.session.HelpPage = 2;
-  t.keys.Key(' ');
+  t.keys.Script("<Space>");
+
   ShowHelp(t.world);
   const Screen& shown = t.keys.ScreensAtKeys().at(0);
   EXPECT_NE(shown.Text().find("KIRVO.HLP cannot be found"), std::string::npos) << shown.Text();

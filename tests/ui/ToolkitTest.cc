@@ -123,7 +123,8 @@ TEST(FileExists, MatchesAnyCaseAndOnlyFiles) {
 
 TEST(AnyKey, ReadsAnExtendedKeyWhole) {
   TestWorld t;
-  t.keys.Extended(scan::kF1).Key('x');
+  t.keys.Script("<F1>x");
+
   EXPECT_EQ(WaitForAnyKey(t.world), (PcKey{0, scan::kF1}));
   EXPECT_EQ(t.session.LastKey, 0);
   EXPECT_EQ(WaitForAnyKey(t.world), (PcKey{'x', 0}));
