@@ -101,7 +101,6 @@ void LoadAlphabet(World& world) {
   if (!world.catalogue.Current().hasAlphabet || !ReadAlphabetFile(world))
     DefaultAlphabet(world.alphabet, world.catalogue.Current().name.view());
   FillWorkingCopies(world.alphabet);
-  ++world.model.revision;
 }
 
 std::optional<FileError> WriteAlphabetFile(World& world) {

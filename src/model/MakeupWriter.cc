@@ -21,9 +21,9 @@ class MakeupWriter {
   MakeupWriter(World& world, std::string& out) : world_(world), out_(out) {}
 
   void Run() {
-    RuleRecord* const before = world_.model.CurrentRule;
+    const RuleRecord* const before = world_.model.CurrentRule;
     bool first = true;
-    for (RuleRecord* r = world_.model.RuleList; r != nullptr; r = r->next) {
+    for (const RuleRecord* r = world_.model.RuleList; r != nullptr; r = r->next) {
       if (!first) out_ += kLineEnd;
       first = false;
       world_.model.CurrentRule = r;

@@ -152,10 +152,8 @@ TEST_F(GuardsTest, EachGuardShowsItsTextAndGoesOn) {
     DefaultAlphabet(t.alphabet, "TEST");
     FillWorkingCopies(t.alphabet);
     t.session.batch = true;
-    RuleRecord* rule = t.model.arena.New<RuleRecord>();
-    rule->name = "INS";
-    SetList(t.model, rule->ifLines, c.ifList);
-    SetList(t.model, rule->thenLines, c.thenList);
+    const RuleRecord* rule =
+        t.model.CreateRule("INS", List(t.model, c.ifList), List(t.model, c.thenList));
     for (std::size_t k = 0; k < c.keys; ++k) t.keys.Key('k');
     Derivation d(t.world);
     d.CodeWord("pa");
