@@ -37,6 +37,7 @@ struct GeneratedModel {
   }
 };
 
+// A console that shows nothing, as the loading screens cost a real terminal nothing either.
 struct LoadingWorld {
   NoTerminal terminal;
   Console console{terminal};

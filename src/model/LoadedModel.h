@@ -132,8 +132,9 @@ class LoadedModel {
   bool MoveOrderDown(const OrderList& list, const OrderNode* node);
   // The PersistentList node paired with a PHONOLOGICAL node, or none.
   const OrderNode* PersistentMark(const OrderNode* phonological) const;
-  // Marks a PHONOLOGICAL node persistent (nothing when it is marked already).
-  void MarkPersistent(const OrderNode* phonological);
+  // Marks a PHONOLOGICAL node persistent; false when it is marked already or is no
+  // PHONOLOGICAL node.
+  bool MarkPersistent(const OrderNode* phonological);
   // Removes the first mark of the rule in PersistentList; false when it has none.
   bool UnmarkPersistent(const RuleRecord* rule);
 

@@ -37,7 +37,6 @@ const RuleRecord* LoadedModel::NewRule(std::string_view name) {
   for (uint8_t c : {uint8_t{code::LocationValue(0)}, code::kRelative, code::Feature(1), code::kPlus,
                     code::kConstant, code::ThenLabel(1)})
     PushToken(*this, thenLines, c);
-  Changed();
   return CreateRule(name, ifLines, thenLines);
 }
 

@@ -129,10 +129,12 @@ const OrderNode* LoadedModel::PersistentMark(const OrderNode* phonological) cons
   return PairingAt(phonological).mark;
 }
 
-void LoadedModel::MarkPersistent(const OrderNode* phonological) {
+bool LoadedModel::MarkPersistent(const OrderNode* phonological) {
   const Pairing at = PairingAt(phonological);
+  if (!at.found || at.mark != nullptr) return false;
   // Right after the last mark paired above it, so that the rows below keep theirs.
-  if (at.found && at.mark == nullptr) InsertOrder(persistent_, at.before, phonological->rule);
+  InsertOrder(persistent_, at.before, phonological->rule);
+  return true;
 }
 
 bool LoadedModel::UnmarkPersistent(const RuleRecord* rule) {

@@ -16,9 +16,9 @@ bool LoadedModel::IsLinked(const RuleRecord* rule) const {
 }
 
 bool LoadedModel::InsertRuleSorted(const RuleRecord* rule) {
-  Changed();
   auto [at, added] = byName_.try_emplace(rule->name.view(), rule);
   if (!added) return false;
+  Changed();
   RuleRecord& r = Edit(rule);
   r.prev = at == byName_.begin() ? nullptr : std::prev(at)->second;
   auto after = std::next(at);
