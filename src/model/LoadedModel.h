@@ -67,7 +67,8 @@ class LoadedModel {
   std::map<std::string_view, const RuleRecord*> byName_;
 
  public:
-  // Read-only views of the state above.
+  // Read-only views of the state above, read as plain fields by the engine's and the
+  // writers' loops; only the operations below write what they show.
   const RuleRecord* const& RuleList = ruleList_;
   const std::size_t& RuleCount = ruleCount_;
   const OrderList& EtymonOrthoList = etymonOrtho_;
