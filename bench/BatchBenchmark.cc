@@ -97,7 +97,7 @@ void BuildRandomModel(BatchWorld& b) {
   Derivation trial(quietWorld.world);
   int kept = 0;
   for (int candidate = 1; kept < kRules && candidate < 200000; ++candidate) {
-    RuleRecord* rule =
+    const RuleRecord* rule =
         testing::RandomRule(rng, b.alphabet, b.model, "R" + std::to_string(candidate), shape);
     int changed = 0, lengthChange = 0;
     for (const std::string& word : samples) {
@@ -112,23 +112,23 @@ void BuildRandomModel(BatchWorld& b) {
       answerer.waits = 0;
       continue;
     }
-    InsertRuleSorted(b.model, rule);
+    b.model.InsertRuleSorted(rule);
     ++kept;
   }
-  NumberRules(b.model);
+  b.model.NumberRules();
   if (kept < kRules) {
     b.problem = "too few well-behaved rules";
     return;
   }
-  std::vector<RuleRecord*> rules;
-  for (RuleRecord* r = b.model.RuleList; r != nullptr; r = r->next) rules.push_back(r);
+  std::vector<const RuleRecord*> rules;
+  for (const RuleRecord* r = b.model.RuleList; r != nullptr; r = r->next) rules.push_back(r);
   std::shuffle(rules.begin(), rules.end(), rng);
-  for (int i = 0; i < 3; ++i) AppendOrder(b.model, b.model.EtymonOrthoList, rules[i]);
+  for (int i = 0; i < 3; ++i) b.model.AppendOrder(b.model.EtymonOrthoList, rules[i]);
   for (int i = 0; i < kRules; ++i) {
-    AppendOrder(b.model, b.model.PhonologicalList, rules[i]);
-    if (i % 12 == 5) AppendOrder(b.model, b.model.PersistentList, rules[i]);
+    b.model.AppendOrder(b.model.PhonologicalList, rules[i]);
+    if (i % 12 == 5) b.model.AppendOrder(b.model.PersistentList, rules[i]);
   }
-  for (int i = 3; i < 6; ++i) AppendOrder(b.model, b.model.ReflexOrthoList, rules[i]);
+  for (int i = 3; i < 6; ++i) b.model.AppendOrder(b.model.ReflexOrthoList, rules[i]);
 
   // Reflexes: the derived form where its letters spell it, so that most pairs are right and
   // the rest wrong, as in a model being built.

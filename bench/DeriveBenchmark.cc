@@ -44,18 +44,18 @@ struct BenchModel {
     session.pairMode = true;
     ChooseRules(rng);
 
-    std::vector<RuleRecord*> rules;
-    for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) rules.push_back(r);
+    std::vector<const RuleRecord*> rules;
+    for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) rules.push_back(r);
     std::shuffle(rules.begin(), rules.end(), rng);
-    for (int i = 0; i < 3; ++i) AppendOrder(model, model.EtymonOrthoList, rules[i]);
+    for (int i = 0; i < 3; ++i) model.AppendOrder(model.EtymonOrthoList, rules[i]);
     std::set<int> persistent;
     while (static_cast<int>(persistent.size()) < kPersistent)
       persistent.insert(std::uniform_int_distribution<int>(0, kRules - 1)(rng));
     for (int i = 0; i < kRules; ++i) {
-      AppendOrder(model, model.PhonologicalList, rules[i]);
-      if (persistent.count(i)) AppendOrder(model, model.PersistentList, rules[i]);
+      model.AppendOrder(model.PhonologicalList, rules[i]);
+      if (persistent.count(i)) model.AppendOrder(model.PersistentList, rules[i]);
     }
-    for (int i = 3; i < 6; ++i) AppendOrder(model, model.ReflexOrthoList, rules[i]);
+    for (int i = 3; i < 6; ++i) model.AppendOrder(model.ReflexOrthoList, rules[i]);
     CheckEveryLineKind();
   }
 
@@ -86,7 +86,7 @@ struct BenchModel {
     int kept = 0;
     while (kept < kRules && candidate < 100000) {
       const std::string name = "RULE" + std::to_string(++candidate);
-      RuleRecord* rule = testing::RandomRule(rng, alphabet, model, name, shape);
+      const RuleRecord* rule = testing::RandomRule(rng, alphabet, model, name, shape);
       int changed = 0, lengthChange = 0;
       const long waitsBefore = terminal.waits;
       for (const std::string& word : samples) {
@@ -98,10 +98,10 @@ struct BenchModel {
       }
       if (changed < kSamples / 32 || changed > kSamples / 8) continue;
       if (std::abs(lengthChange) > kSamples / 8 || terminal.waits != waitsBefore) continue;
-      InsertRuleSorted(model, rule);
+      model.InsertRuleSorted(rule);
       ++kept;
     }
-    NumberRules(model);
+    model.NumberRules();
     if (kept < kRules) problem = "too few well-behaved rules";
   }
 
@@ -109,7 +109,7 @@ struct BenchModel {
     PreparedRules prepared;
     prepared.Prepare(model, alphabet);
     std::set<int> ifKinds, thenKinds;
-    for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
+    for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
       const PreparedRule& rule = prepared.Rule(prepared.IndexOf(r));
       for (uint32_t i = 0; i < rule.ifCount; ++i)
         ifKinds.insert(static_cast<int>(prepared.If(rule.firstIf + i).kind));

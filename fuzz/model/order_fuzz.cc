@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kirvo;
   fuzz::FuzzWorld f;
   for (const char* name : {"A", "B", "LENITION", "SYNCOPE", "A_NAME_OF_TWENTY_CHR", "EMPTY_NOT"})
-    InsertRuleSorted(f.model, NewRule(f.model, name));
-  NumberRules(f.model);
+    f.model.InsertRuleSorted(f.model.NewRule(name));
+  f.model.NumberRules();
   TextSource source(std::string_view(reinterpret_cast<const char*>(data), size));
   ReadOrder(f.world, source, f.notices);
   const std::string text = OrderText(f.model);

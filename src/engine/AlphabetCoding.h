@@ -1,9 +1,7 @@
 #pragma once
 // The alphabet as word coding reads it: every letter's value characters turned once into bit
-// masks, and a byte-to-letter table. It keeps a compact copy of what it was built from, so
-// the engine can tell cheaply, before every word, whether the alphabet editor has changed the
-// alphabet underneath it. Feature names matter only to the deviation text and are checked
-// only when a step is rendered.
+// masks, a byte-to-letter table and the short feature names of the deviation text. It is
+// rebuilt whenever the alphabet's revision changes.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -27,10 +25,6 @@ class AlphabetCoding {
 
   // Letters, values and names.
   void Prepare(const Alphabet& alphabet);
-  // Letters and values: everything a derivation's result depends on.
-  bool PreparedFrom(const Alphabet& alphabet) const;
-  // The names shown in deviation texts, taken again if they changed.
-  void RefreshNames(const Alphabet& alphabet);
 
   int featmax() const { return featmax_; }
   uint32_t featureBits() const { return featureBits_; }
@@ -47,9 +41,6 @@ class AlphabetCoding {
   int featmax_ = 0;
   uint32_t featureBits_ = 0;
   BoundedString<255> letters_;
-  // Values rows 1..featmax one after the other, each as long as it is.
-  std::array<char, kMaxFeatures * 70> values_{};
-  std::array<uint8_t, kAlphabetRows> valueLengths_{};
   std::array<BoundedString<4>, kAlphabetRows> shortNames_;
   std::array<LetterMasks, kMaxLetters> masks_{};
   std::array<uint8_t, 256> firstIndex_{};

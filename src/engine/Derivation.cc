@@ -19,7 +19,6 @@ void Derivation::Prepare() {
 
 const AlphabetCoding& Derivation::Coding() {
   Prepare();
-  prepared_.RefreshNames(alphabet_);
   return prepared_.alphabet();
 }
 
@@ -63,7 +62,7 @@ bool Derivation::Apply(const PreparedRule& rule) {
   return applied;
 }
 
-void Derivation::ApplyRule(RuleRecord& rule) {
+void Derivation::ApplyRule(const RuleRecord& rule) {
   Prepare();
   int index = prepared_.IndexOf(&rule);
   if (index < 0) index = prepared_.Include(&rule);
@@ -84,12 +83,6 @@ void Derivation::ShowChangedStep(std::string_view prefix, const RuleRecord& rule
 void Derivation::ShowStep(std::string_view label) {
   const Display display = Shown();
   if (display == Display::kNone) return;
-  // The names a deviation text shows may have been changed without anything that the
-  // derivation depends on; they are looked at once per word, and only when a step is shown.
-  if (!namesFresh_) {
-    prepared_.RefreshNames(alphabet_);
-    namesFresh_ = true;
-  }
   RenderWord(word_, prepared_.alphabet(), rendered_);
   if (display == Display::kScreen) {
     // A full page of step lines waits for a key before each further line.
@@ -122,7 +115,6 @@ void Derivation::PersistentPass() {
 
 void Derivation::Derive(std::string_view etymon, int wordNumber) {
   Prepare();
-  namesFresh_ = false;
   lineCounter_ = 0;
   word_ = EncodeWord(etymon, prepared_.alphabet(), &messages_);
   persistentInForce_ = prepared_.Persistent().empty() ? 0 : 1;

@@ -5,8 +5,8 @@
 // written through the sink (singleton batch run) or not shown at all (pair batch run), as the
 // session's run state says.
 //
-// The rules run on a prepared form that is brought up to date whenever the model's revision
-// or the alphabet has changed; a derivation itself allocates nothing.
+// The rules run on a prepared form that is brought up to date whenever the model's or the
+// alphabet's revision has changed; a derivation itself allocates nothing.
 #include <string_view>
 
 #include "engine/Changers.h"
@@ -39,7 +39,7 @@ class Derivation {
   // Applies one rule to the working word, scanning from the word-final segment to the
   // word-initial one. Any rule of the model may be given (the reflex orthographic rules of a
   // pair verdict, for instance).
-  void ApplyRule(RuleRecord& rule);
+  void ApplyRule(const RuleRecord& rule);
   // Whether the working word differs from the snapshot in length or in a feature 1..featmax.
   bool WordChanged() const;
   // The persistent rules in force, each once, each changing step shown as a "P-" line.
@@ -76,7 +76,6 @@ class Derivation {
   Changers changers_;
 
   int lineCounter_ = 0;
-  bool namesFresh_ = false;
   int persistentInForce_ = 0;  // the frontier, as a count of rules from the list's head
   BoundedString<255> label_;
   RenderedWord rendered_;

@@ -103,7 +103,8 @@ bool MayReport(const PreparedLocation& location) {
 }  // namespace
 
 bool PreparedRules::UpToDate(const LoadedModel& model, const Alphabet& alphabet) const {
-  return model_ == &model && revision_ == model.revision && alphabet_.PreparedFrom(alphabet);
+  return model_ == &model && revision_ == model.revision && alphabetSource_ == &alphabet &&
+         alphabetRevision_ == alphabet.revision;
 }
 
 int PreparedRules::IndexOf(const RuleRecord* rule) const {
@@ -111,9 +112,11 @@ int PreparedRules::IndexOf(const RuleRecord* rule) const {
   return it == index_.end() ? -1 : it->second;
 }
 
-void PreparedRules::Prepare(LoadedModel& model, const Alphabet& alphabet) {
+void PreparedRules::Prepare(const LoadedModel& model, const Alphabet& alphabet) {
   model_ = &model;
   revision_ = model.revision;
+  alphabetSource_ = &alphabet;
+  alphabetRevision_ = alphabet.revision;
   alphabet_.Prepare(alphabet);
   rules_.clear();
   index_.clear();
@@ -127,7 +130,7 @@ void PreparedRules::Prepare(LoadedModel& model, const Alphabet& alphabet) {
   reflexOrtho_.clear();
   phonological_.clear();
 
-  for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) Add(r);
+  for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) Add(r);
   for (const OrderNode* n = model.EtymonOrthoList.head; n; n = n->next)
     etymonOrtho_.push_back(Add(n->rule));
   for (const OrderNode* n = model.PersistentList.head; n; n = n->next)
@@ -149,7 +152,7 @@ void PreparedRules::Prepare(LoadedModel& model, const Alphabet& alphabet) {
   }
 }
 
-int PreparedRules::Add(RuleRecord* rule) {
+int PreparedRules::Add(const RuleRecord* rule) {
   auto [it, added] = index_.try_emplace(rule, static_cast<int>(rules_.size()));
   if (!added) return it->second;
   PreparedRule& prepared = rules_.emplace_back();

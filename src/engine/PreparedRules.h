@@ -106,7 +106,7 @@ struct ThenLine {
 };
 
 struct PreparedRule {
-  RuleRecord* rule = nullptr;
+  const RuleRecord* rule = nullptr;
   bool hasIfLines = false;
   // The IF-part can show a guard: its lines are evaluated one by one in list order. Without
   // guards the lines are pure, and only those that line A depends on are evaluated.
@@ -130,16 +130,17 @@ struct PhonologicalStep {
 
 class PreparedRules {
  public:
+  // Whether this was prepared from the model and the alphabet as they are now: both bump
+  // their revision with every change.
   bool UpToDate(const LoadedModel& model, const Alphabet& alphabet) const;
-  void Prepare(LoadedModel& model, const Alphabet& alphabet);
+  void Prepare(const LoadedModel& model, const Alphabet& alphabet);
 
   const AlphabetCoding& alphabet() const { return alphabet_; }
-  void RefreshNames(const Alphabet& alphabet) { alphabet_.RefreshNames(alphabet); }
   const PreparedRule& Rule(int index) const { return rules_[index]; }
   // -1 for a rule that is neither in RuleList nor in any order list.
   int IndexOf(const RuleRecord* rule) const;
   // Prepares a rule that none of the model's lists holds; returns its index.
-  int Include(RuleRecord* rule) { return Add(rule); }
+  int Include(const RuleRecord* rule) { return Add(rule); }
 
   const IfLine& If(uint32_t i) const { return ifLines_[i]; }
   const ThenLine& Then(uint32_t i) const { return thenLines_[i]; }
@@ -153,7 +154,7 @@ class PreparedRules {
   std::span<const int> ReflexOrtho() const { return reflexOrtho_; }
 
  private:
-  int Add(RuleRecord* rule);
+  int Add(const RuleRecord* rule);
   void DecodeIfLines(PreparedRule& prepared);
   void DecodeThenLines(PreparedRule& prepared);
   void MakeGroups(IfLine& line);
@@ -161,6 +162,8 @@ class PreparedRules {
 
   const LoadedModel* model_ = nullptr;
   uint64_t revision_ = 0;
+  const Alphabet* alphabetSource_ = nullptr;
+  uint64_t alphabetRevision_ = 0;
   AlphabetCoding alphabet_;
   std::vector<PreparedRule> rules_;
   std::unordered_map<const RuleRecord*, int> index_;

@@ -111,10 +111,7 @@ void RuleTrace(World& world, RunKind lastBatch) {
   }
   // The names and flags are copied; nothing may point to the rules from here on. The arena
   // that holds them is released with the model when the menu ends.
-  model.RuleList = nullptr;
-  model.CurrentRule = nullptr;
-  model.RuleCount = 0;
-  model.ClearOrderLists();
+  model.ReleaseRules();
 
   TextSource rawText(*raw);
   const std::vector<TraceRawEntry> entries =

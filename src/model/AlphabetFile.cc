@@ -99,7 +99,6 @@ void LoadAlphabet(World& world, ModelNotices& notices) {
   if (!world.catalogue.Current().hasAlphabet || !ReadAlphabetFile(world, notices))
     DefaultAlphabet(world.alphabet, world.catalogue.Current().name.view());
   FillWorkingCopies(world.alphabet);
-  ++world.model.revision;
 }
 
 std::optional<FileError> WriteAlphabetFile(World& world) {

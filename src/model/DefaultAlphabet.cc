@@ -68,6 +68,7 @@ void FillWorkingCopies(Alphabet& alphabet) {
   alphabet.FeatureName(-1) = "segment";
   alphabet.FeatureName(0) = "mark";
   alphabet.LetterString = alphabet.FeatureValues[0].view();
+  ++alphabet.revision;
 }
 
 }  // namespace kirvo

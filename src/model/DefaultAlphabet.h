@@ -9,7 +9,8 @@ namespace kirvo {
 // becomes modelName. Rows 19..23 get an empty name and 70 minus signs.
 void DefaultAlphabet(Alphabet& alphabet, std::string_view modelName);
 
-// Copies the table into the working copies (FeatureNames, FeatureValues, LetterString).
+// Copies the table into the working copies (FeatureNames, FeatureValues, LetterString) and
+// bumps the alphabet's revision.
 void FillWorkingCopies(Alphabet& alphabet);
 
 }  // namespace kirvo

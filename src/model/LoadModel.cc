@@ -10,16 +10,14 @@ void LoadModel(World& world, ModelNotices& notices) {
   LoadedModel& model = world.model;
   LoadAlphabet(world, notices);
   model.TakeMark();
-  model.RuleList = nullptr;
-  model.CurrentRule = nullptr;
-  model.RuleCount = 0;
+  model.ReleaseRules();
   model.MakeupLoadAborted = false;
   const ModelEntry& entry = world.catalogue.Current();
   if (entry.hasMakeup) {
     LoadMakeup(world, notices);
   } else {
-    InsertRuleSorted(model, NewRule(model, "no_name"));
-    NumberRules(model);
+    model.InsertRuleSorted(model.NewRule("no_name"));
+    model.NumberRules();
   }
   model.ClearOrderLists();
   if (entry.hasOrder) LoadOrder(world, notices);

@@ -73,16 +73,15 @@ class MakeupReader {
       Word name = RuleName();
       if (name == kEndOfFileWord) break;
       notices_.RuleRead(name.text, memory_.Figure());
-      RuleRecord* rule = model_.arena.New<RuleRecord>();
-      rule->name = name.text;
-      if (!InsertRuleSorted(model_, rule))
+      const RuleRecord* rule = model_.CreateRule(name.text);
+      if (!model_.InsertRuleSorted(rule))
         notices_.Lines({"WARNING:  RULE \"" + name.text + "\" DUPLICATED!"});
       model_.CurrentRule = rule;
       ReadRuleBody(*rule);
       if (in_.AtEnd() || model_.MakeupLoadAborted) break;
     }
     notices_.EndRules();
-    NumberRules(model_);
+    model_.NumberRules();
   }
 
  private:
@@ -319,9 +318,12 @@ class MakeupReader {
 
   // ---- one rule
 
-  void ReadRuleBody(RuleRecord& rule) {
+  void ReadRuleBody(const RuleRecord& rule) {
     TokenNode* ifLine = nullptr;
     TokenNode* thenLines = nullptr;
+    // The lines go to the rule, which is in the model already, whole at the end.
+    TokenNode* ruleIf = nullptr;
+    TokenNode* ruleThen = nullptr;
     referenced_.fill(false);
 
     Word token = Token();
@@ -339,7 +341,7 @@ class MakeupReader {
       referenced_[label] = false;
       Push(ifLine, static_cast<uint8_t>(label));
       Following following = IfLine(ifLine, Token());
-      MoveTokens(model_, ifLine, rule.ifLines);
+      MoveTokens(model_, ifLine, ruleIf);
       token = following ? std::move(*following) : Token();
       if (letter == 'Z') {
         if (!(token == "1")) ExpectedLabel(std::nullopt, token);
@@ -384,7 +386,8 @@ class MakeupReader {
              "(Press any key to continue.)"});
       }
     }
-    MoveTokens(model_, thenLines, rule.thenLines);
+    MoveTokens(model_, thenLines, ruleThen);
+    model_.ReplaceLines(&rule, ruleIf, ruleThen);
 
     for (int label = 1; label <= 26; ++label) {
       if (!referenced_[label]) continue;
@@ -413,7 +416,7 @@ void LoadMakeup(World& world, ModelNotices& notices) {
   auto file = world.directory.Open(name);
   if (!file) {
     notices.FileTrouble(file.Error(), "No rules could be loaded from it.");
-    NumberRules(world.model);
+    world.model.NumberRules();
     return;
   }
   TextSource source(*file);

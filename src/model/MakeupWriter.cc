@@ -23,9 +23,9 @@ class MakeupWriter {
       : world_(world), out_(out), notices_(notices) {}
 
   void Run() {
-    RuleRecord* const before = world_.model.CurrentRule;
+    const RuleRecord* const before = world_.model.CurrentRule;
     bool first = true;
-    for (RuleRecord* r = world_.model.RuleList; r != nullptr; r = r->next) {
+    for (const RuleRecord* r = world_.model.RuleList; r != nullptr; r = r->next) {
       if (!first) out_ += kLineEnd;
       first = false;
       world_.model.CurrentRule = r;

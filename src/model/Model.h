@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Arena.h"
+#include "model/LoadedModel.h"
 #include "platform/BoundedString.h"
 
 namespace kirvo {
@@ -35,75 +35,14 @@ struct Alphabet {
   std::array<BoundedString<70>, kAlphabetRows> FeatureValues;
   // Indexed -2..23 through FeatureName(): "all", "segment", "mark", then the features.
   std::array<BoundedString<255>, kAlphabetRows + 2> FeatureNames;
+  // Bumped by whoever changes the tables or their working copies (the loader, the default
+  // alphabet, the editor), so that forms prepared from them know when to rebuild.
+  uint64_t revision = 0;
 
   BoundedString<255>& FeatureName(int index) { return FeatureNames[index + 2]; }
   const BoundedString<255>& FeatureName(int index) const { return FeatureNames[index + 2]; }
   int LetterCount() const { return static_cast<int>(LetterString.size()); }
 };
-
-// ---- Rules
-
-struct TokenNode {
-  uint8_t code;
-  TokenNode* next;
-};
-
-struct RuleRecord {
-  BoundedString<255> name;
-  // Position in RuleList, from 1. Wide enough that a makeup of any size keeps its numbering.
-  uint32_t number = 0;
-  TokenNode* ifLines = nullptr;    // IF-lines, last line first; codes in reading order
-  TokenNode* thenLines = nullptr;  // THEN-lines, first line first
-  RuleRecord* next = nullptr;      // alphabetical order
-  RuleRecord* prev = nullptr;
-  bool affected = false;
-};
-
-struct OrderNode {
-  RuleRecord* rule;
-  OrderNode* next;
-};
-
-struct OrderList {
-  OrderNode* head = nullptr;
-  OrderNode* tail = nullptr;
-  bool empty() const { return head == nullptr; }
-};
-
-// Everything built for one loaded model lives in its arena and is dropped with it.
-struct LoadedModel {
-  Arena arena;
-  Arena::Mark mark;  // taken just before the makeup is loaded
-  RuleRecord* RuleList = nullptr;
-  RuleRecord* CurrentRule = nullptr;
-  std::size_t RuleCount = 0;
-  OrderList EtymonOrthoList;
-  OrderList PhonologicalList;
-  OrderList PersistentList;
-  OrderList ReflexOrthoList;
-  bool MakeupLoadAborted = false;
-  // Bumped by every change of rules, order or alphabet, so that forms prepared from them
-  // (the engine's compiled rules) know when to rebuild.
-  uint64_t revision = 0;
-
-  void TakeMark() { mark = arena.GetMark(); }
-  // Drops rules and order lists back to the mark.
-  void Release();
-  void ClearOrderLists();
-};
-
-TokenNode* PushToken(LoadedModel& model, TokenNode*& list, uint8_t code);
-// Moves the codes of source onto the front of destination one by one, so a line collected in
-// reverse arrives in reading order in front of what destination held. Source ends empty.
-void MoveTokens(LoadedModel& model, TokenNode*& source, TokenNode*& destination);
-// A rule with the template body: IF "A: +feature1(*)", THEN "1: +feature1(*)".
-RuleRecord* NewRule(LoadedModel& model, std::string_view name);
-RuleRecord* FindRule(const LoadedModel& model, std::string_view name);
-void AppendOrder(LoadedModel& model, OrderList& list, RuleRecord* rule);
-// Links the rule into RuleList in byte order of names. False (the rule stays unlinked) when a
-// rule of the same name is already there.
-bool InsertRuleSorted(LoadedModel& model, RuleRecord* rule);
-void NumberRules(LoadedModel& model);
 
 // ---- Model catalogue
 

@@ -89,9 +89,9 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
     } else {
       // Names the makeup reader kept longer than 20 characters are found whole; otherwise a
       // long word is cut to 20, as rule names have at most 20 characters.
-      RuleRecord* rule = FindRule(model, word);
+      const RuleRecord* rule = model.FindRule(word);
       const std::string cut = word.substr(0, kOrderWordLength);
-      if (rule == nullptr) rule = FindRule(model, cut);
+      if (rule == nullptr) rule = model.FindRule(cut);
       if (rule == nullptr) {
         notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
                                      "but not in Makeup.  Edit Makeup or Order",
@@ -101,14 +101,14 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
       }
       switch (section) {
         case Section::kEtymonOrtho:
-          AppendOrder(model, model.EtymonOrthoList, rule);
+          model.AppendOrder(model.EtymonOrthoList, rule);
           break;
         case Section::kPhonological:
-          AppendOrder(model, model.PhonologicalList, rule);
-          if (persistent) AppendOrder(model, model.PersistentList, rule);
+          model.AppendOrder(model.PhonologicalList, rule);
+          if (persistent) model.AppendOrder(model.PersistentList, rule);
           break;
         case Section::kReflexOrtho:
-          AppendOrder(model, model.ReflexOrthoList, rule);
+          model.AppendOrder(model.ReflexOrthoList, rule);
           break;
       }
       persistent = false;

@@ -14,7 +14,7 @@ Codes FocusIs(int n) {
 
 class ChangersTest : public EngineTest {
  protected:
-  RuleRecord* AtFocus(int n, const std::vector<Codes>& thenLines) {
+  const RuleRecord* AtFocus(int n, const std::vector<Codes>& thenLines) {
     return AddRule("R" + std::to_string(++rules_), {If('A', FocusIs(n))}, thenLines);
   }
   int rules_ = 0;
@@ -130,14 +130,14 @@ TEST_F(ChangersTest, ThenLinesChangeTheWordInOrder) {
 }
 
 TEST_F(ChangersTest, AlphaTypeAllLeavesTheMarkAlone) {
-  RuleRecord* rule = AtFocus(
+  const RuleRecord* rule = AtFocus(
       2, {Then(1, Const(Plus(kMark, Rel(-1)))), Then(2, Alpha(kAll, Rel(0), true, kAll, Rel(-1)))});
   EXPECT_EQ(Apply(rule, "pat"), "ppt");
   EXPECT_EQ(Marks(), "x..");
 }
 
 TEST_F(ChangersTest, DeleteCarriesMarksButLeavesSegmentWithThePositions) {
-  RuleRecord* rule = AtFocus(
+  const RuleRecord* rule = AtFocus(
       1, {Then(1, Const(Plus(kMark, Rel(2)) + Minus(kSegment, Rel(1)))), Then(2, Delete(Rel(0)))});
   EXPECT_EQ(Apply(rule, "pat"), "at");
   EXPECT_EQ(Marks(), ".x");
@@ -149,7 +149,7 @@ TEST_F(ChangersTest, InsertedSegmentsTakeMarkAndSegmentFromTheirPlace) {
   // Inside the word the new segment keeps the values of the one that moved out of its place;
   // after the last segment, where nothing moved out, it is made as coding makes a segment,
   // whatever a deleted segment left in the buffer there.
-  RuleRecord* rule = AtFocus(
+  const RuleRecord* rule = AtFocus(
       1, {Then(1, Const(Plus(kMark, Rel(0)) + Plus(kMark, Pos(-1)) + Minus(kSegment, Pos(-1)))),
           Then(2, Delete(Pos(-1))), Then(3, Insert('o', Pos(-1))), Then(4, Insert('i', Rel(-1)))});
   EXPECT_EQ(Apply(rule, "pat"), "ipao");
@@ -160,9 +160,9 @@ TEST_F(ChangersTest, InsertedSegmentsTakeMarkAndSegmentFromTheirPlace) {
 TEST_F(ChangersTest, InsertIntoAFullWordShowsTheCautionAndGoesOn) {
   SingletonRun();
   w.keys.Script("xy");
-  RuleRecord* rule = AddRule("LENGTHEN", {If('A', FocusIs(30))},
-                             {Then(1, Insert('e', Rel(0))), Then(2, Insert('e', Rel(1))),
-                              Then(3, Const(Plus(kVoice, Rel(0))))});
+  const RuleRecord* rule = AddRule("LENGTHEN", {If('A', FocusIs(30))},
+                                   {Then(1, Insert('e', Rel(0))), Then(2, Insert('e', Rel(1))),
+                                    Then(3, Const(Plus(kVoice, Rel(0))))});
   w.console.SetAttribute(NormalAttribute(true));
   EXPECT_EQ(Apply(rule, std::string(30, 'p')), std::string(29, 'p') + "b");
   ASSERT_EQ(w.keys.ScreensAtKeys().size(), 2u);
@@ -184,8 +184,7 @@ TEST_F(ChangersTest, InsertIntoAFullWordShowsTheCautionAndGoesOn) {
 TEST_F(ChangersTest, CautionNearTheBottomIsMovedUpToFit) {
   SingletonRun();
   w.keys.Script("x");
-
-  RuleRecord* rule =
+  const RuleRecord* rule =
       AddRule("LONGERNAME_X", {If('A', FocusIs(30))}, {Then(1, Insert('a', Rel(1)))});
   w.console.GotoXY(40, 24);
   Apply(rule, std::string(30, 'p'));

@@ -121,14 +121,15 @@ TEST_F(ConditionTestsTest, IfPartHoldsExactlyWhereItsLinesSay) {
   const Codes markFocus = Then(1, Const(Plus(kMark, Rel(0))));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RuleRecord* rule = AddRule("R" + std::to_string(&c - cases.data()), c.ifLines, {markFocus});
+    const RuleRecord* rule =
+        AddRule("R" + std::to_string(&c - cases.data()), c.ifLines, {markFocus});
     Apply(rule, c.word);
     EXPECT_EQ(Marks(), c.applies);
   }
 }
 
 TEST_F(ConditionTestsTest, ARuleWithoutIfLinesNeverApplies) {
-  RuleRecord* rule = AddRule("EMPTYIF", {}, {Then(1, Delete(Rel(0)))});
+  const RuleRecord* rule = AddRule("EMPTYIF", {}, {Then(1, Delete(Rel(0)))});
   EXPECT_EQ(Apply(rule, "pata"), "pata");
 }
 

@@ -16,7 +16,7 @@ class DerivationTest : public EngineTest {
   DerivationTest() { SingletonRun(); }
 
   // Each application of the rule appends the letter.
-  RuleRecord* Appends(std::string_view name, uint8_t letter) {
+  const RuleRecord* Appends(std::string_view name, uint8_t letter) {
     return AddRule(name, {If('A', FocusIs(1))}, {Then(1, Insert(letter, Pos(-1)))});
   }
   // The step lines written, as "label|letters".
@@ -72,10 +72,10 @@ TEST_F(DerivationTest, ScanGoesOnceFromTheLastSegmentToTheFirst) {
 }
 
 TEST_F(DerivationTest, PersistentRulesComeIntoForceAtTheirPlaceExceptTheFirst) {
-  RuleRecord* a = Appends("A_ADD", 'a');
-  RuleRecord* p1 = Appends("P1_ADD", 'e');
-  RuleRecord* b = Appends("B_ADD", 'i');
-  RuleRecord* p2 = Appends("P2_ADD", 'o');
+  const RuleRecord* a = Appends("A_ADD", 'a');
+  const RuleRecord* p1 = Appends("P1_ADD", 'e');
+  const RuleRecord* b = Appends("B_ADD", 'i');
+  const RuleRecord* p2 = Appends("P2_ADD", 'o');
   Phonological(a);
   Phonological(p1, true);
   Phonological(b);
@@ -108,8 +108,8 @@ TEST_F(DerivationTest, PersistentRulesComeIntoForceAtTheirPlaceExceptTheFirst) {
 }
 
 TEST_F(DerivationTest, OrthographicRulesAreShownOnlyOnRequestAndNeverTraced) {
-  RuleRecord* ortho = AddRule("VOICE", {If('A', Const(Minus(kSyllabic, Rel(0))))},
-                              {Then(1, Const(Plus(kVoice, Rel(0))))});
+  const RuleRecord* ortho = AddRule("VOICE", {If('A', Const(Minus(kSyllabic, Rel(0))))},
+                                    {Then(1, Const(Plus(kVoice, Rel(0))))});
   Orthographic(ortho);
   for (bool show : {false, true}) {
     sink = {};
@@ -123,17 +123,17 @@ TEST_F(DerivationTest, OrthographicRulesAreShownOnlyOnRequestAndNeverTraced) {
 }
 
 TEST_F(DerivationTest, OnlyChangesOfFeaturesCount) {
-  RuleRecord* undo =
+  const RuleRecord* undo =
       AddRule("UNDO", {If('A', Const(Minus(kVoice, Rel(0))))},
               {Then(1, Const(Plus(kVoice, Rel(0)))), Then(2, Const(Minus(kVoice, Rel(0))))});
-  RuleRecord* same = AddRule("SAME", {If('A', Const(Minus(kSyllabic, Rel(0))))},
-                             {Then(1, Const(Plus(kCons, Rel(0))))});
-  RuleRecord* mark =
+  const RuleRecord* same = AddRule("SAME", {If('A', Const(Minus(kSyllabic, Rel(0))))},
+                                   {Then(1, Const(Plus(kCons, Rel(0))))});
+  const RuleRecord* mark =
       AddRule("MARK", {If('A', Const(Minus(kSyllabic, Rel(0))))},
               {Then(1, Const(Plus(kMark, Rel(0)) + Minus(kSegment, Rel(0)) + Plus(kAll, Rel(0))))});
-  RuleRecord* marked = AddRule("USEMARK", {If('A', Const(Plus(kMark, Rel(0))))},
-                               {Then(1, Const(Plus(kVoice, Rel(0))))});
-  for (RuleRecord* r : {undo, same, mark, marked}) Phonological(r);
+  const RuleRecord* marked = AddRule("USEMARK", {If('A', Const(Plus(kMark, Rel(0))))},
+                                     {Then(1, Const(Plus(kVoice, Rel(0))))});
+  for (const RuleRecord* r : {undo, same, mark, marked}) Phonological(r);
   derivation.Derive("pat", 1);
   EXPECT_EQ(Steps(), std::vector<std::string>{"  USEMARK|bad"});
   EXPECT_EQ(sink.trace, (std::vector<std::pair<int, uint32_t>>{{1, marked->number}}));
@@ -151,7 +151,7 @@ TEST_F(DerivationTest, AnEmptyWordShowsOnlyItsFirstLine) {
 
 TEST_F(DerivationTest, PairRunShowsNothingButTraces) {
   PairRun();
-  RuleRecord* add = Appends("ADD", 'a');
+  const RuleRecord* add = Appends("ADD", 'a');
   Phonological(add);
   derivation.Derive("p", 3);
   EXPECT_TRUE(sink.lines.empty());
@@ -160,7 +160,7 @@ TEST_F(DerivationTest, PairRunShowsNothingButTraces) {
 }
 
 TEST_F(DerivationTest, RuleStandingTwiceIsTracedInBothTurns) {
-  RuleRecord* add = Appends("ADD", 'a');
+  const RuleRecord* add = Appends("ADD", 'a');
   Phonological(add);
   Phonological(add);
   derivation.Derive("p", 2);
@@ -168,19 +168,20 @@ TEST_F(DerivationTest, RuleStandingTwiceIsTracedInBothTurns) {
 }
 
 TEST_F(DerivationTest, ChangedRulesAndAlphabetAreSeenAtTheNextWord) {
-  RuleRecord* rule = AddRule("VOICE", {If('A', Const(Minus(kSyllabic, Rel(0))))},
-                             {Then(1, Const(Plus(kVoice, Rel(0))))});
+  const RuleRecord* rule = AddRule("VOICE", {If('A', Const(Minus(kSyllabic, Rel(0))))},
+                                   {Then(1, Const(Plus(kVoice, Rel(0))))});
   Phonological(rule);
   derivation.Derive("pat");
   EXPECT_EQ(Letters(), "bad");
 
-  SetList(w.model, rule->thenLines, Then(1, Delete(Rel(0))));  // bumps the revision
+  w.model.ReplaceLines(rule, rule->ifLines, List(w.model, Then(1, Delete(Rel(0)))));
   derivation.Derive("pat");
   EXPECT_EQ(Letters(), "a");
 
-  // The alphabet editor changes the tables in place, without any revision of its own.
+  // The alphabet editor changes the tables in place and bumps the alphabet's revision.
   w.alphabet.FeatureValues[kSyllabic][0] = '=';  // 'a' is no longer syllabic
   w.alphabet.FeatureValues[kCons][0] = '+';
+  ++w.alphabet.revision;
   derivation.Derive("pat");
   EXPECT_EQ(Letters(), "");
 }

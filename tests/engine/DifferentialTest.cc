@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "LiteralEvaluator.h"
 #include "engine/Derivation.h"
+#include "model/TokenWalker.h"
 #include "support/RandomModel.h"
 #include "support/WorldAround.h"
 
@@ -83,34 +85,35 @@ uint8_t TroubleCode(Rng& rng) {
 // codes, lists cut short, codes added or dropped, persistent rules out of step with the
 // phonological section, features beyond featmax.
 void Damage(Rng& rng, Alphabet& alphabet, LoadedModel& model) {
-  for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
-    for (TokenNode** list : {&r->ifLines, &r->thenLines}) {
+  for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
+    std::vector<uint8_t> parts[2] = {ListCodes(r->ifLines), ListCodes(r->thenLines)};
+    for (std::vector<uint8_t>& codes : parts) {
       for (int round = Uniform(rng, 0, 2); round > 0; --round) {
-        std::vector<TokenNode**> links;
-        for (TokenNode** l = list; *l != nullptr; l = &(*l)->next) links.push_back(l);
-        if (links.empty()) break;
-        TokenNode** at = links[Uniform(rng, 0, static_cast<int>(links.size()) - 1)];
+        if (codes.empty()) break;
+        const auto at = codes.begin() + Uniform(rng, 0, static_cast<int>(codes.size()) - 1);
         switch (Uniform(rng, 0, 3)) {
           case 0:
-            (*at)->code = TroubleCode(rng);
+            *at = TroubleCode(rng);
             break;
           case 1:
-            *at = nullptr;
+            codes.erase(at, codes.end());
             break;
           case 2:
-            *at = model.arena.New<TokenNode>(TokenNode{TroubleCode(rng), *at});
+            codes.insert(at, TroubleCode(rng));
             break;
           default:
-            *at = (*at)->next;
+            codes.erase(at);
         }
       }
     }
+    model.ReplaceLines(r, List(model, parts[0]), List(model, parts[1]));
   }
   if (Chance(rng, 20) && model.RuleList != nullptr)
-    AppendOrder(model, model.PersistentList, model.RuleList);
-  if (Chance(rng, 20) && alphabet.featmax > 1)
+    model.AppendOrder(model.PersistentList, model.RuleList);
+  if (Chance(rng, 20) && alphabet.featmax > 1) {
     alphabet.featmax = Uniform(rng, 1, alphabet.featmax - 1);
-  ++model.revision;
+    ++alphabet.revision;
+  }
 }
 
 class Differential : public ::testing::Test {
@@ -161,14 +164,15 @@ class Differential : public ::testing::Test {
       SCOPED_TRACE("seed " + std::to_string(seed) + " word " + std::to_string(n));
 
       std::vector<bool> before;
-      for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) before.push_back(r->affected);
+      for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
+        before.push_back(r->affected);
       Outcome fromEngine, fromLiteral;
       Recorder engineSink(fromEngine), literalSink(fromLiteral);
       engine.SetSink(&engineSink);
       literal.SetSink(&literalSink);
 
       engine.Derive(word, n);
-      for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
+      for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
         fromEngine.affected.push_back(r->affected);
       const SegmentWord& derived = engine.Word();
       for (int p = 1; p <= derived.length; ++p) {
@@ -178,9 +182,10 @@ class Differential : public ::testing::Test {
       }
 
       int i = 0;
-      for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next) r->affected = before[i++];
+      for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
+        r->affected = before[i++];
       literal.Derive(word, n);
-      for (RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
+      for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
         fromLiteral.affected.push_back(r->affected);
       for (int p = 1; p <= literal.Word().length; ++p)
         fromLiteral.segments.push_back(literal.Word().segments[p].values);

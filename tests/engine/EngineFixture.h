@@ -79,10 +79,10 @@ inline Codes Then(int n, const Codes& body) {
 }
 
 // A list holding exactly these codes, front to back.
-inline void SetList(LoadedModel& model, TokenNode*& list, const Codes& codes) {
-  list = nullptr;
+inline TokenNode* List(LoadedModel& model, const Codes& codes) {
+  TokenNode* list = nullptr;
   for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(model, list, *it);
-  ++model.revision;
+  return list;
 }
 
 class CollectingSink : public DerivationSink {
@@ -106,25 +106,22 @@ class EngineTest : public ::testing::Test {
 
   // IF-lines in label order (A first), THEN-lines in order; linked into RuleList and
   // numbered.
-  RuleRecord* AddRule(std::string_view name, const std::vector<Codes>& ifLines,
-                      const std::vector<Codes>& thenLines) {
-    RuleRecord* rule = w.model.arena.New<RuleRecord>();
-    rule->name = name;
+  const RuleRecord* AddRule(std::string_view name, const std::vector<Codes>& ifLines,
+                            const std::vector<Codes>& thenLines) {
     Codes stored;  // IF-lines are held last line first
     for (auto it = ifLines.rbegin(); it != ifLines.rend(); ++it) stored = stored + *it;
-    SetList(w.model, rule->ifLines, stored);
     Codes then;
     for (const Codes& line : thenLines) then = then + line;
-    SetList(w.model, rule->thenLines, then);
-    EXPECT_TRUE(InsertRuleSorted(w.model, rule));
-    NumberRules(w.model);
+    const RuleRecord* rule = w.model.CreateRule(name, List(w.model, stored), List(w.model, then));
+    EXPECT_TRUE(w.model.InsertRuleSorted(rule));
+    w.model.NumberRules();
     return rule;
   }
-  void Phonological(RuleRecord* rule, bool persistent = false) {
-    AppendOrder(w.model, w.model.PhonologicalList, rule);
-    if (persistent) AppendOrder(w.model, w.model.PersistentList, rule);
+  void Phonological(const RuleRecord* rule, bool persistent = false) {
+    w.model.AppendOrder(w.model.PhonologicalList, rule);
+    if (persistent) w.model.AppendOrder(w.model.PersistentList, rule);
   }
-  void Orthographic(RuleRecord* rule) { AppendOrder(w.model, w.model.EtymonOrthoList, rule); }
+  void Orthographic(const RuleRecord* rule) { w.model.AppendOrder(w.model.EtymonOrthoList, rule); }
 
   void SingletonRun() {
     w.session.batch = true;
@@ -148,7 +145,7 @@ class EngineTest : public ::testing::Test {
     for (int p = 1; p <= word.length; ++p) s += word.At(p).Value(0) ? 'x' : '.';
     return s;
   }
-  std::string Apply(RuleRecord* rule, std::string_view text) {
+  std::string Apply(const RuleRecord* rule, std::string_view text) {
     derivation.CodeWord(text);
     derivation.ApplyRule(*rule);
     return Letters();

@@ -152,12 +152,9 @@ TEST_F(GuardsTest, EachGuardShowsItsTextAndGoesOn) {
     DefaultAlphabet(t.alphabet, "TEST");
     FillWorkingCopies(t.alphabet);
     t.session.batch = true;
-    RuleRecord* rule = t.model.arena.New<RuleRecord>();
-    rule->name = "INS";
-    SetList(t.model, rule->ifLines, c.ifList);
-    SetList(t.model, rule->thenLines, c.thenList);
+    const RuleRecord* rule =
+        t.model.CreateRule("INS", List(t.model, c.ifList), List(t.model, c.thenList));
     t.keys.Script(std::string(c.keys, 'k'));
-
     Derivation d(t.world);
     d.CodeWord("pa");
     d.ApplyRule(*rule);

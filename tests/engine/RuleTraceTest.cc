@@ -14,7 +14,7 @@ class RuleTraceTest : public RunTest {
   // Rule numbers follow the names: ADD_S 1, DROP_A 2, LENGTHEN 3. A trace releases them, so
   // a table of traces loads them again for each.
   void LoadRules() {
-    w.model.RuleList = nullptr;
+    w.model.ReleaseRules();
     addS = AddS();
     dropA = DropA();
     lengthen = Lengthen();
@@ -23,9 +23,9 @@ class RuleTraceTest : public RunTest {
     Answers(1);
     RuleTrace(w.world, w.session.pairMode ? RunKind::kPairBatch : RunKind::kSingletonBatch);
   }
-  RuleRecord* addS;
-  RuleRecord* dropA;
-  RuleRecord* lengthen;
+  const RuleRecord* addS;
+  const RuleRecord* dropA;
+  const RuleRecord* lengthen;
 };
 
 TEST_F(RuleTraceTest, ReportsTheEtymonsEachAffectedRuleChanged) {
@@ -75,7 +75,7 @@ TEST_F(RuleTraceTest, FindsEachEtymonAsTheBatchRunCountedIt) {
 }
 
 TEST_F(RuleTraceTest, NamesAreCutToTwentyAndEtymonsToThirty) {
-  RuleRecord* longName = AddRule("A_RULE_NAME_OF_TWENTY_FIVE", {}, {});
+  const RuleRecord* longName = AddRule("A_RULE_NAME_OF_TWENTY_FIVE", {}, {});
   longName->affected = true;
   w.session.pairMode = false;
   w.dir.Write("T.SNG", std::string(40, 'k') + "\r\n");
@@ -88,7 +88,7 @@ TEST_F(RuleTraceTest, NamesAreCutToTwentyAndEtymonsToThirty) {
 TEST_F(RuleTraceTest, ShowsItsProgressInTheTitleBoxAndReleasesTheRules) {
   dropA->affected = true;
   Phonological(dropA);
-  AppendOrder(w.model, w.model.PersistentList, dropA);
+  w.model.AppendOrder(w.model.PersistentList, dropA);
   w.session.pairMode = true;
   w.dir.Write("T.PAR", "pata pt\r\n");
   w.dir.Write("TRACE.RAW", "1 2 ");

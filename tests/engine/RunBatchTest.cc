@@ -66,7 +66,7 @@ TEST_F(RunBatchTest, PairFilesAreWrittenByteForByte) {
       {"a list of separators", "\r\n  \r\n", 0, "", "", ""},
   };
   DropA();
-  Phonological(FindRule(w.model, "DROP_A"));
+  Phonological(w.model.FindRule("DROP_A"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Answers(c.cautions + 1);
@@ -84,10 +84,10 @@ TEST_F(RunBatchTest, PairFilesAreWrittenByteForByte) {
 }
 
 TEST_F(RunBatchTest, ReflexOrthographicRulesPrepareTheReflexWithoutTrace) {
-  RuleRecord* dropA = DropA();
-  RuleRecord* addS = AddS();
+  const RuleRecord* dropA = DropA();
+  const RuleRecord* addS = AddS();
   Phonological(addS);
-  AppendOrder(w.model, w.model.ReflexOrthoList, dropA);
+  w.model.AppendOrder(w.model.ReflexOrthoList, dropA);
   Answers(1);
   // The reflexes are spelled with an a that the reflex orthographic rule removes.
   PairBatch("pi pis\r\npi pais\r\npi pi\r\n");
@@ -99,8 +99,8 @@ TEST_F(RunBatchTest, ReflexOrthographicRulesPrepareTheReflexWithoutTrace) {
 }
 
 TEST_F(RunBatchTest, SingletonFileHoldsEveryDerivation) {
-  RuleRecord* lengthen = Lengthen();
-  RuleRecord* dropA = DropA();
+  const RuleRecord* lengthen = Lengthen();
+  const RuleRecord* dropA = DropA();
   Phonological(lengthen);
   Phonological(dropA);
   Answers(2);

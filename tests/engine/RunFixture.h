@@ -30,15 +30,15 @@ class RunTest : public EngineTest {
 
   // Rules the tables use. Only a plain a is +low among the ASCII letters of the default
   // alphabet, and long is an ordinary value of every letter but the colon.
-  RuleRecord* DropA() {
+  const RuleRecord* DropA() {
     return AddRule("DROP_A", {If('A', Const(Plus(kLow, Rel(0))))}, {Then(1, Delete(Rel(0)))});
   }
-  RuleRecord* Lengthen() {
+  const RuleRecord* Lengthen() {
     return AddRule("LENGTHEN", {If('A', Const(Plus(kLow, Rel(0)) + Minus(kLong, Rel(0))))},
                    {Then(1, Const(Plus(kLong, Rel(0))))});
   }
   // Appends an s to every word that has a segment.
-  RuleRecord* AddS() {
+  const RuleRecord* AddS() {
     return AddRule("ADD_S", {If('A', Count('+', kSegment, Pos(1), Rel(0), '=', 1))},
                    {Then(1, Insert('s', Pos(-1)))});
   }

@@ -88,16 +88,14 @@ TEST_F(ShowStepTest, AFullPageWaitsForAKeyBeforeEachFurtherLine) {
     DefaultAlphabet(t.alphabet, "TEST");
     FillWorkingCopies(t.alphabet);
     for (int i = 1; i <= c.steps; ++i) {
-      RuleRecord* rule = t.model.arena.New<RuleRecord>();
-      rule->name = "R" + std::to_string(100 + i);
-      SetList(t.model, rule->ifLines, If('A', FocusIs(1)));
-      SetList(t.model, rule->thenLines, Then(1, Insert('a', Pos(-1))));
-      InsertRuleSorted(t.model, rule);
-      AppendOrder(t.model, t.model.PhonologicalList, rule);
+      const RuleRecord* rule =
+          t.model.CreateRule("R" + std::to_string(100 + i), List(t.model, If('A', FocusIs(1))),
+                             List(t.model, Then(1, Insert('a', Pos(-1)))));
+      t.model.InsertRuleSorted(rule);
+      t.model.AppendOrder(t.model.PhonologicalList, rule);
     }
-    NumberRules(t.model);
+    t.model.NumberRules();
     t.keys.Script(std::string(c.keys, ' '));
-
     Derivation d(t.world);
     d.Derive("p");
     EXPECT_EQ(t.keys.KeysLeft(), 0u);

@@ -187,26 +187,26 @@ TEST(WordCoding, LettersPastTheEndOfAValuesStringHaveNoValues) {
   EXPECT_EQ(r.deviation, "");
 }
 
-TEST(WordCoding, PreparedCodingNoticesEveryChangeItReads) {
+TEST(WordCoding, PreparedRulesFollowTheRevisionsOfModelAndAlphabet) {
   Alphabet a = Make("ab", {{"voice", "#="}});
-  AlphabetCoding coding;
-  coding.Prepare(a);
-  EXPECT_TRUE(coding.PreparedFrom(a));
-  Alphabet b = a;
-  b.FeatureValues[1] = "#-";
-  EXPECT_FALSE(coding.PreparedFrom(b));
-  b = a;
-  b.LetterString = "ac";
-  EXPECT_FALSE(coding.PreparedFrom(b));
-  b = a;
-  b.featmax = 0;
-  EXPECT_FALSE(coding.PreparedFrom(b));
-  // Names change no derivation; a renamed feature is shown under its new name.
-  b = a;
-  b.FeatureName(1) = "vox";
-  EXPECT_TRUE(coding.PreparedFrom(b));
-  coding.RefreshNames(b);
-  EXPECT_EQ(coding.ShortName(1), "vox");
+  LoadedModel model;
+  PreparedRules prepared;
+  EXPECT_FALSE(prepared.UpToDate(model, a));
+  prepared.Prepare(model, a);
+  EXPECT_TRUE(prepared.UpToDate(model, a));
+
+  Alphabet other = a;
+  EXPECT_FALSE(prepared.UpToDate(model, other)) << "another alphabet";
+  model.NumberRules();
+  EXPECT_FALSE(prepared.UpToDate(model, a)) << "the model changed";
+  prepared.Prepare(model, a);
+
+  // A renamed feature is shown under its new name once the editor has bumped the revision.
+  a.FeatureName(1) = "vox";
+  ++a.revision;
+  EXPECT_FALSE(prepared.UpToDate(model, a));
+  prepared.Prepare(model, a);
+  EXPECT_EQ(prepared.alphabet().ShortName(1), "vox");
 }
 
 }  // namespace

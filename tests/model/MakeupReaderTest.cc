@@ -229,7 +229,7 @@ TEST_F(MakeupReader, MoreThan255RulesAllLoadInOrderAndNumbered) {
   ReadMakeupText(makeup);
   EXPECT_EQ(t.model.RuleCount, 300u);
   uint32_t n = 0;
-  for (RuleRecord* r = t.model.RuleList; r != nullptr; r = r->next) {
+  for (const RuleRecord* r = t.model.RuleList; r != nullptr; r = r->next) {
     char name[8];
     std::snprintf(name, sizeof name, "R%03u", n);
     EXPECT_EQ(r->name.view(), name);

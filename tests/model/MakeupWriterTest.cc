@@ -16,14 +16,11 @@ class MakeupWriter : public ModelTest {
     for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
     return l;
   }
-  RuleRecord* AddRule(std::string_view name, const std::vector<uint8_t>& ifCodes,
-                      const std::vector<uint8_t>& thenCodes) {
-    RuleRecord* r = t.model.arena.New<RuleRecord>();
-    r->name = name;
-    r->ifLines = List(ifCodes);
-    r->thenLines = List(thenCodes);
-    InsertRuleSorted(t.model, r);
-    NumberRules(t.model);
+  const RuleRecord* AddRule(std::string_view name, const std::vector<uint8_t>& ifCodes,
+                            const std::vector<uint8_t>& thenCodes) {
+    const RuleRecord* r = t.model.CreateRule(name, List(ifCodes), List(thenCodes));
+    t.model.InsertRuleSorted(r);
+    t.model.NumberRules();
     return r;
   }
 };

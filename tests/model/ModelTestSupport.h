@@ -46,11 +46,11 @@ class ModelTest : public ::testing::Test {
   }
   std::vector<std::string> RuleNames() const {
     std::vector<std::string> names;
-    for (RuleRecord* r = t.model.RuleList; r != nullptr; r = r->next)
+    for (const RuleRecord* r = t.model.RuleList; r != nullptr; r = r->next)
       names.push_back(r->name.str());
     return names;
   }
-  RuleRecord* Rule(std::string_view name) const { return FindRule(t.model, name); }
+  const RuleRecord* Rule(std::string_view name) const { return t.model.FindRule(name); }
 
   TestWorld t;
 };

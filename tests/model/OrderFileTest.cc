@@ -29,8 +29,8 @@ class OrderFile : public ModelTest {
   OrderFile() {
     for (const char* n : {"SPELL_C", "LENITION", "FINAL_DEVOICING", "SYNCOPE", "RESPELL_REFLEX",
                           "A_NAME_OF_TWENTY_CHR", "A_MAKEUP_NAME_OF_25_CHARS"})
-      InsertRuleSorted(t.model, NewRule(t.model, n));
-    NumberRules(t.model);
+      t.model.InsertRuleSorted(t.model.NewRule(n));
+    t.model.NumberRules();
   }
   Lists Read() const {
     return {Names(t.model.EtymonOrthoList), Names(t.model.PhonologicalList),

@@ -68,7 +68,7 @@ TEST_F(TokenEncoding, WorkedExamplesReadAndWriteBothWays) {
     t.model.Release();
     ReadMakeupText(RuleAround(e.line));
     ASSERT_FALSE(t.model.MakeupLoadAborted);
-    RuleRecord* r = Rule("R");
+    const RuleRecord* r = Rule("R");
     ASSERT_NE(r, nullptr);
     const bool ifLine = code::IsIfLabel(e.codes[0]);
     const TokenNode* line = LineWithLabel(ifLine ? r->ifLines : r->thenLines, e.codes[0]);

@@ -254,35 +254,33 @@ void RandomAlphabet(Rng& rng, Alphabet& alphabet, const RandomModelShape& shape)
   FillWorkingCopies(alphabet);
 }
 
-RuleRecord* RandomRule(Rng& rng, const Alphabet& alphabet, LoadedModel& model,
-                       std::string_view name, const RandomModelShape& shape) {
+const RuleRecord* RandomRule(Rng& rng, const Alphabet& alphabet, LoadedModel& model,
+                             std::string_view name, const RandomModelShape& shape) {
   RuleMaker maker(rng, alphabet, shape);
-  RuleRecord* rule = model.arena.New<RuleRecord>();
-  rule->name = name;
+  TokenNode* ifLines = nullptr;
+  TokenNode* thenLines = nullptr;
   // IF-lines are held last line first: push A first so it ends up last.
-  for (const auto& line : maker.IfLines()) PushLine(model, rule->ifLines, line);
-  auto thenLines = maker.ThenLines();
-  for (auto it = thenLines.rbegin(); it != thenLines.rend(); ++it)
-    PushLine(model, rule->thenLines, *it);
-  ++model.revision;
-  return rule;
+  for (const auto& line : maker.IfLines()) PushLine(model, ifLines, line);
+  auto lines = maker.ThenLines();
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) PushLine(model, thenLines, *it);
+  return model.CreateRule(name, ifLines, thenLines);
 }
 
 void RandomOrder(Rng& rng, LoadedModel& model) {
   model.ClearOrderLists();
-  std::vector<RuleRecord*> rules;
-  for (RuleRecord* r = model.RuleList; r; r = r->next) rules.push_back(r);
+  std::vector<const RuleRecord*> rules;
+  for (const RuleRecord* r = model.RuleList; r; r = r->next) rules.push_back(r);
   if (rules.empty()) return;
   auto pick = [&] { return rules[Uniform(rng, 0, static_cast<int>(rules.size()) - 1)]; };
   int ortho = Uniform(rng, 0, 3), phono = Uniform(rng, 0, 2 * static_cast<int>(rules.size()));
   int reflex = Uniform(rng, 0, 3);
-  for (int i = 0; i < ortho; ++i) AppendOrder(model, model.EtymonOrthoList, pick());
+  for (int i = 0; i < ortho; ++i) model.AppendOrder(model.EtymonOrthoList, pick());
   for (int i = 0; i < phono; ++i) {
-    RuleRecord* r = pick();
-    AppendOrder(model, model.PhonologicalList, r);
-    if (Chance(rng, 20)) AppendOrder(model, model.PersistentList, r);
+    const RuleRecord* r = pick();
+    model.AppendOrder(model.PhonologicalList, r);
+    if (Chance(rng, 20)) model.AppendOrder(model.PersistentList, r);
   }
-  for (int i = 0; i < reflex; ++i) AppendOrder(model, model.ReflexOrthoList, pick());
+  for (int i = 0; i < reflex; ++i) model.AppendOrder(model.ReflexOrthoList, pick());
 }
 
 void RandomModel(Rng& rng, const Alphabet& alphabet, LoadedModel& model, int ruleCount,
@@ -292,8 +290,8 @@ void RandomModel(Rng& rng, const Alphabet& alphabet, LoadedModel& model, int rul
   std::vector<std::string> shuffled(names.begin(), names.end());
   std::shuffle(shuffled.begin(), shuffled.end(), rng);
   for (const auto& name : shuffled)
-    InsertRuleSorted(model, RandomRule(rng, alphabet, model, name, shape));
-  NumberRules(model);
+    model.InsertRuleSorted(RandomRule(rng, alphabet, model, name, shape));
+  model.NumberRules();
   RandomOrder(rng, model);
 }
 

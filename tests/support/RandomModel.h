@@ -40,8 +40,8 @@ RandomModelShape RealModelShape();
 void RandomAlphabet(Rng& rng, Alphabet& alphabet, const RandomModelShape& shape = {});
 
 // One rule with a random body, allocated in the model's arena but not linked.
-RuleRecord* RandomRule(Rng& rng, const Alphabet& alphabet, LoadedModel& model,
-                       std::string_view name, const RandomModelShape& shape = {});
+const RuleRecord* RandomRule(Rng& rng, const Alphabet& alphabet, LoadedModel& model,
+                             std::string_view name, const RandomModelShape& shape = {});
 
 // ruleCount rules, linked and numbered, and random order lists over them.
 void RandomModel(Rng& rng, const Alphabet& alphabet, LoadedModel& model, int ruleCount,

@@ -1,0 +1,170 @@
+#pragma once
+// The rules and order lists of the loaded model, and the one owner that changes them.
+//
+// Outside LoadedModel every rule and order node is seen const: the lists are read directly,
+// in the engine's and the writers' plain loops, but only the operations below change them,
+// and each of them bumps the revision, so that anything prepared from the rules (the
+// engine's compiled form) knows when to rebuild. A rule is created unlinked (its lines built
+// with PushToken and MoveTokens into plain lists first), handed to the model, and from then
+// on changed only through it.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "platform/Arena.h"
+#include "platform/BoundedString.h"
+
+namespace kirvo {
+
+struct TokenNode {
+  uint8_t code;
+  TokenNode* next;
+};
+
+struct RuleRecord {
+  BoundedString<255> name;
+  // Position in RuleList, from 1. Wide enough that a makeup of any size keeps its numbering.
+  uint32_t number = 0;
+  const TokenNode* ifLines = nullptr;    // IF-lines, last line first; codes in reading order
+  const TokenNode* thenLines = nullptr;  // THEN-lines, first line first
+  const RuleRecord* next = nullptr;      // byte order of names
+  const RuleRecord* prev = nullptr;
+  // Run state, not part of the model: set by the derivation when the rule changed a word.
+  mutable bool affected = false;
+};
+
+struct OrderNode {
+  const RuleRecord* rule;
+  const OrderNode* next;
+};
+
+struct OrderList {
+  const OrderNode* head = nullptr;
+  const OrderNode* tail = nullptr;
+  bool empty() const { return head == nullptr; }
+};
+
+// Everything built for one loaded model lives in its arena and is dropped with it.
+class LoadedModel {
+ public:
+  LoadedModel() = default;
+  LoadedModel(const LoadedModel&) = delete;
+  LoadedModel& operator=(const LoadedModel&) = delete;
+
+  Arena arena;
+  Arena::Mark mark;  // taken just before the makeup is loaded
+  // The rule being loaded, written or edited; the operations clear it when its rule leaves.
+  const RuleRecord* CurrentRule = nullptr;
+  bool MakeupLoadAborted = false;
+
+ private:
+  const RuleRecord* ruleList_ = nullptr;
+  std::size_t ruleCount_ = 0;
+  OrderList etymonOrtho_, phonological_, persistent_, reflexOrtho_;
+  uint64_t revision_ = 0;
+  // The linked rules by name, in the byte order of RuleList; each key views its rule's name.
+  std::map<std::string_view, const RuleRecord*> byName_;
+
+ public:
+  // Read-only views of the state above, read as plain fields by the engine's and the
+  // writers' loops; only the operations below write what they show.
+  const RuleRecord* const& RuleList = ruleList_;
+  const std::size_t& RuleCount = ruleCount_;
+  const OrderList& EtymonOrthoList = etymonOrtho_;
+  const OrderList& PhonologicalList = phonological_;
+  // The PHONOLOGICAL rows that carry the persistent mark, in their order. Walking both lists
+  // together, a phonological node is persistent when its rule is the rule of the next not
+  // yet paired node here; the operations on PhonologicalList keep the two in step.
+  const OrderList& PersistentList = persistent_;
+  const OrderList& ReflexOrthoList = reflexOrtho_;
+  // Bumped by every change of rules or order.
+  const uint64_t& revision = revision_;
+
+  // ---- Lifecycle
+
+  void TakeMark() { mark = arena.GetMark(); }
+  // Drops rules and order lists back to the mark.
+  void Release();
+  // Forgets every rule and order node without giving their memory back (the Rule Trace
+  // keeps copies of what it needs, and the arena goes with the model).
+  void ReleaseRules();
+  void ClearOrderLists();
+
+  // ---- Rules
+
+  // An unlinked rule with these lines.
+  const RuleRecord* CreateRule(std::string_view name, const TokenNode* ifLines = nullptr,
+                               const TokenNode* thenLines = nullptr);
+  // An unlinked rule with the template body: IF "A: +feature1(*)", THEN "1: +feature1(*)".
+  const RuleRecord* NewRule(std::string_view name);
+  const RuleRecord* FindRule(std::string_view name) const;
+  // Links the rule into RuleList in byte order of names, without numbering (loading numbers
+  // once at the end). False (the rule stays unlinked) when a rule of that name is there.
+  bool InsertRuleSorted(const RuleRecord* rule);
+  // The same, numbered at once: what an editor does.
+  bool LinkRule(const RuleRecord* rule);
+  // Takes the rule out of RuleList; order nodes naming it stay.
+  void UnlinkRule(const RuleRecord* rule);
+  // Takes the rule out of RuleList and every order list.
+  void DeleteRule(const RuleRecord* rule);
+  void ReplaceLines(const RuleRecord* rule, const TokenNode* ifLines, const TokenNode* thenLines);
+  // A linked rule moves to its new place in name order. False, and nothing changes, when
+  // another rule has that name.
+  bool RenameRule(const RuleRecord* rule, std::string_view name);
+  // Numbers the rules 1, 2, 3 ... in list order and sets RuleCount, as loading ends; leaves
+  // CurrentRule none.
+  void NumberRules();
+
+  // ---- Order lists
+
+  // Links a node for the rule at the end of the list (any of the four: the order reader
+  // fills PersistentList in step with PhonologicalList itself).
+  void AppendOrder(const OrderList& list, const RuleRecord* rule);
+  // Links a node for the rule right after `after`, or at the front when `after` is none.
+  // A node inserted into PhonologicalList is not marked persistent.
+  const OrderNode* InsertOrder(const OrderList& list, const OrderNode* after,
+                               const RuleRecord* rule);
+  // Unlinks the node; a persistent PHONOLOGICAL node takes its mark with it.
+  void RemoveOrder(const OrderList& list, const OrderNode* node);
+  // Exchanges the node with its neighbour in the list; false at the end of the list. When
+  // both exchanged PHONOLOGICAL nodes are persistent, their marks change places too.
+  bool MoveOrderUp(const OrderList& list, const OrderNode* node);
+  bool MoveOrderDown(const OrderList& list, const OrderNode* node);
+  // The PersistentList node paired with a PHONOLOGICAL node, or none.
+  const OrderNode* PersistentMark(const OrderNode* phonological) const;
+  // Marks a PHONOLOGICAL node persistent; false when it is marked already or is no
+  // PHONOLOGICAL node.
+  bool MarkPersistent(const OrderNode* phonological);
+  // Removes the first mark of the rule in PersistentList; false when it has none.
+  bool UnmarkPersistent(const RuleRecord* rule);
+
+ private:
+  // Every record and node was made here, unconst; outside they are seen const only.
+  static RuleRecord& Edit(const RuleRecord* rule) { return const_cast<RuleRecord&>(*rule); }
+  static OrderNode& Edit(const OrderNode* node) { return const_cast<OrderNode&>(*node); }
+  OrderList& Own(const OrderList& list);
+  // Where the walk of PhonologicalList and PersistentList together stands at a node: its
+  // mark (none when unmarked) and the last mark paired above it.
+  struct Pairing {
+    bool found = false;
+    const OrderNode* mark = nullptr;
+    const OrderNode* before = nullptr;
+  };
+  Pairing PairingAt(const OrderNode* phonological) const;
+  bool IsLinked(const RuleRecord* rule) const;
+  void Unlink(RuleRecord& rule);
+  static void UnlinkNode(OrderList& list, const OrderNode* node, const OrderNode* prev);
+  // Two adjacent nodes a, a->next of the list become a->next, a.
+  static void Exchange(OrderList& list, const OrderNode* a);
+  void Renumber();
+  void Changed() { ++revision_; }
+};
+
+// Puts a node with the code at the front of the list: lists are built front-first.
+TokenNode* PushToken(LoadedModel& model, TokenNode*& list, uint8_t code);
+// Moves the codes of source onto the front of destination one by one, so a line collected in
+// reverse arrives in reading order in front of what destination held. Source ends empty.
+void MoveTokens(LoadedModel& model, TokenNode*& source, TokenNode*& destination);
+
+}  // namespace kirvo

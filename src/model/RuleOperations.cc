@@ -1,0 +1,112 @@
+// The changes of RuleList: the list stays doubly linked in byte order of names, and the name
+// index finds every place in it without walking the list.
+#include <iterator>
+
+#include "model/LoadedModel.h"
+
+namespace kirvo {
+
+const RuleRecord* LoadedModel::FindRule(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+bool LoadedModel::IsLinked(const RuleRecord* rule) const {
+  return FindRule(rule->name.view()) == rule;
+}
+
+bool LoadedModel::InsertRuleSorted(const RuleRecord* rule) {
+  auto [at, added] = byName_.try_emplace(rule->name.view(), rule);
+  if (!added) return false;
+  Changed();
+  RuleRecord& r = Edit(rule);
+  r.prev = at == byName_.begin() ? nullptr : std::prev(at)->second;
+  auto after = std::next(at);
+  r.next = after == byName_.end() ? nullptr : after->second;
+  if (r.prev != nullptr) {
+    Edit(r.prev).next = rule;
+  } else {
+    ruleList_ = rule;
+  }
+  if (r.next != nullptr) Edit(r.next).prev = rule;
+  return true;
+}
+
+bool LoadedModel::LinkRule(const RuleRecord* rule) {
+  if (!InsertRuleSorted(rule)) return false;
+  Renumber();
+  return true;
+}
+
+void LoadedModel::Unlink(RuleRecord& rule) {
+  byName_.erase(rule.name.view());
+  if (rule.prev != nullptr) {
+    Edit(rule.prev).next = rule.next;
+  } else {
+    ruleList_ = rule.next;
+  }
+  if (rule.next != nullptr) Edit(rule.next).prev = rule.prev;
+  rule.next = rule.prev = nullptr;
+}
+
+void LoadedModel::UnlinkRule(const RuleRecord* rule) {
+  if (!IsLinked(rule)) return;
+  Unlink(Edit(rule));
+  if (CurrentRule == rule) CurrentRule = nullptr;
+  Renumber();
+  Changed();
+}
+
+void LoadedModel::DeleteRule(const RuleRecord* rule) {
+  UnlinkRule(rule);
+  // A node of this rule that carries the persistent mark goes with its mark, so the marks of
+  // the other rows keep their pairing.
+  for (OrderList* list : {&etymonOrtho_, &phonological_, &persistent_, &reflexOrtho_}) {
+    const OrderNode* prev = nullptr;
+    for (const OrderNode* n = list->head; n != nullptr; n = n->next) {
+      if (n->rule == rule) {
+        UnlinkNode(*list, n, prev);
+      } else {
+        prev = n;
+      }
+    }
+  }
+  Changed();
+}
+
+void LoadedModel::ReplaceLines(const RuleRecord* rule, const TokenNode* ifLines,
+                               const TokenNode* thenLines) {
+  RuleRecord& r = Edit(rule);
+  r.ifLines = ifLines;
+  r.thenLines = thenLines;
+  Changed();
+}
+
+bool LoadedModel::RenameRule(const RuleRecord* rule, std::string_view name) {
+  const BoundedString<255> stored = name;
+  const RuleRecord* holder = FindRule(stored.view());
+  if (holder != nullptr && holder != rule) return false;
+  const bool linked = IsLinked(rule);
+  if (linked) Unlink(Edit(rule));
+  Edit(rule).name = stored;
+  if (linked) {
+    InsertRuleSorted(rule);
+    Renumber();
+  }
+  Changed();
+  return true;
+}
+
+void LoadedModel::Renumber() {
+  uint32_t n = 0;
+  for (const RuleRecord* r = ruleList_; r != nullptr; r = r->next) Edit(r).number = ++n;
+  ruleCount_ = n;
+}
+
+void LoadedModel::NumberRules() {
+  Renumber();
+  CurrentRule = nullptr;
+  Changed();
+}
+
+}  // namespace kirvo
