@@ -1,17 +1,13 @@
 #include "platform/FileNames.h"
 
-namespace kirvo {
+#include "platform/LetterCase.h"
 
-namespace {
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-}  // namespace
+namespace kirvo {
 
 bool SameFileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
   return true;
 }
 
@@ -22,7 +18,7 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string UpperCaseFileName(std::string_view name) {
   std::string upper(name);
-  for (char& c : upper) c = Upper(c);
+  UpperCaseString(upper);
   return upper;
 }
 

@@ -43,14 +43,17 @@ TEST(ScanModels, ListsEachModelOnceInByteOrderWithItsFiles) {
   EXPECT_EQ(t.catalogue.CurrentModel, 2) << "the first real model";
 }
 
-TEST(ScanModels, OnlyNamesOfOneToEightCharactersBeforeTheExtensionAreModels) {
+// A model is listed only when a name field could have given its name: one to eight of the
+// characters a model name holds, so no blank, no control byte and no byte of a UTF-8 name.
+TEST(ScanModels, OnlyNamesAModelCouldHaveAreModels) {
   TestWorld t;
   for (const char* f :
-       {"EIGHTCHR.ALF", "NINECHARS.ALF", ".ALF", "A.B.ALF", "X.ALF.MAK", "CTRL\x01.ALF", "ALF"})
+       {"EIGHTCHR.ALF", "NINECHARS.ALF", ".ALF", "A.B.ALF", "X.ALF.MAK", "CTRL\x01.ALF", "ALF",
+        "X Y.ALF", "L\xC3\xA1TIN.MAK", "A+B.ORD", "lower~1.sng"})
     t.dir.Write(f, "x");
   ASSERT_EQ(mkdir((t.dir.Path() + "/DIR.ALF").c_str(), 0755), 0);
   ScanModels(t.world);
-  EXPECT_EQ(Entries(t.catalogue), (Names{"(new) .....", "EIGHTCHR A...."}));
+  EXPECT_EQ(Entries(t.catalogue), (Names{"(new) .....", "EIGHTCHR A....", "LOWER~1 ....S"}));
 }
 
 TEST(ScanModels, PointsCurrentModelAtTheModelBeingWorkedOn) {
