@@ -1,0 +1,149 @@
+#pragma once
+// Decoding rule lines. A line is its label, its glosstype and exactly the operands that the
+// glosstype prescribes; a code means something only by its place in the line, so this is the
+// one place that knows where each operand of every line kind stands. Whatever reads rule
+// lines (the derivation's preparation, the makeup writer, the editors' line tables, the rule
+// display, the prose) takes them from here rather than walking the codes itself.
+//
+// The codes of a line, in list order, and the fields they land in:
+//
+//   every line      label, glosstype
+//   Constant-type   items: sign, feature, location; repeated while the code after a location
+//                   is a sign (121 or 122), so the next line's label or the end of the list
+//                   ends the line
+//   Alpha-type      featureA, locationA, relation, featureB, locationB
+//   Count-type      sign, featureA, locationA (from), locationB (to), comparison, count
+//   Branching-type  refA, conjunction, refB
+//   INSERT          letter, locationA
+//   DELETE          locationA
+//   SWAP            locationA, locationB
+//
+// A location is its type code, then its value code (73 and 74, and any faulty type code),
+// or for a search location (75) its sign code and its feature code: see DecodedLocation.
+// Each field holds the code exactly as stored; what a code means is for the caller to say.
+// The rows of the editor's line tables are these codes in this order, label first, with a
+// search location folded into two cells (75, then the feature code plus 200 for a minus).
+//
+// Lists may be faulty (a makeup file cut short, a damaged or half-built list): the decoder
+// never reads past the end of a list and says how far a line got. It allocates nothing.
+#include <cstdint>
+#include <iterator>
+
+#include "model/Model.h"
+#include "model/TokenCodes.h"
+
+namespace kirvo {
+
+// The glosstypes each part of a rule may hold.
+constexpr bool IsIfGlosstype(uint8_t g) {
+  return g >= code::kConstant && g <= code::kBranching;
+}
+constexpr bool IsThenGlosstype(uint8_t g) {
+  return g == code::kConstant || g == code::kAlpha || (g >= code::kInsert && g <= code::kSwap);
+}
+constexpr bool IsKnownGlosstype(uint8_t g) {
+  return g >= code::kConstant && g <= code::kSwap;
+}
+
+struct DecodedLocation {
+  uint8_t type = 0;     // the code in the type's place: 73, 74, 75, or a faulty one
+  uint8_t value = 0;    // the value code, (60 + n) mod 256; of a search location its sign code
+  uint8_t feature = 0;  // a search location's feature code
+  uint8_t held = 0;     // how many of its codes the list holds, the type code included
+
+  bool IsSearch() const { return type == code::kSearch; }
+  int Length() const { return IsSearch() ? 3 : 2; }
+  bool Whole() const { return held != 0 && held == Length(); }
+  // n of a word position, d of a relative location.
+  int Offset() const { return code::LocationOffset(value); }
+};
+
+struct DecodedItem {
+  uint8_t sign = 0;
+  uint8_t feature = 0;
+  DecodedLocation location;
+};
+
+// The code after the comparison of a Count-type line. The makeup reader stores no count when
+// the file gave none, and then the next line's label, which is always below 100, follows at
+// once.
+enum class CountPlace : uint8_t {
+  kCountCodes,  // only 100 + n is a count; a line without one is cut short before the label
+  kAnyCode,     // whatever code stands there is the count (the derivation reads it so)
+};
+
+// The Constant-type items of a line that the list holds in full.
+class DecodedItems {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = DecodedItem;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const DecodedItem*;
+    using reference = const DecodedItem&;
+
+    Iterator(const TokenNode* node, uint32_t left) : next_(node), left_(left) { Read(); }
+    const DecodedItem& operator*() const { return item_; }
+    const DecodedItem* operator->() const { return &item_; }
+    Iterator& operator++() {
+      --left_;
+      Read();
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return left_ == other.left_; }
+
+   private:
+    void Read();
+    const TokenNode* next_;
+    uint32_t left_;
+    DecodedItem item_;
+  };
+
+  DecodedItems(const TokenNode* first, uint32_t count) : first_(first), count_(count) {}
+  Iterator begin() const { return Iterator(first_, count_); }
+  Iterator end() const { return Iterator(nullptr, 0); }
+
+ private:
+  const TokenNode* first_;
+  uint32_t count_;
+};
+
+struct DecodedLine {
+  const TokenNode* first = nullptr;  // the label
+  // The first code after the line; nullptr at the end of the list. A line of unknown
+  // glosstype cannot be measured and reaches to the end of the list.
+  const TokenNode* next = nullptr;
+  uint8_t label = 0;
+  bool hasGlosstype = false;  // false: the list ends right after the label
+  uint8_t glosstype = 0;
+  bool knownType = false;  // 111 to 117
+  bool complete = false;   // the list holds every operand of the line
+  // Operands held in full, counted in the order of the table above, a Constant-type line's
+  // three per item. Of a line cut short, operand number `held` (from 0) is the one the list
+  // ended in; when that is a location, its own `held` tells how far it got.
+  uint32_t held = 0;
+
+  // Constant-type.
+  const TokenNode* items = nullptr;  // the sign of the first item
+  uint32_t itemCount = 0;            // items held in full
+  DecodedItem last;                  // the last item read, or the one the list ended in
+
+  uint8_t sign = 0;       // Count
+  uint8_t featureA = 0;   // Alpha, Count
+  uint8_t featureB = 0;   // Alpha
+  uint8_t relation = 0;   // Alpha: 71 or 72
+  uint8_t comparison = 0; // Count: 90 to 93
+  bool hasCount = false;  // Count
+  uint8_t count = 0;      // Count: 100 + n
+  DecodedLocation locationA, locationB;
+  uint8_t refA = 0, conjunction = 0, refB = 0;  // Branching: 140 + label, 81 or 82
+  uint8_t letter = 0;                           // INSERT: the letter's own code
+
+  DecodedItems Items() const { return DecodedItems(items, itemCount); }
+};
+
+// The line that starts at `line` (nullptr: no line, nothing held).
+DecodedLine DecodeLine(const TokenNode* line, CountPlace countPlace = CountPlace::kCountCodes);
+
+}  // namespace kirvo
