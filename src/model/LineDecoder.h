@@ -120,8 +120,8 @@ struct DecodedLine {
   bool knownType = false;  // 111 to 117
   bool complete = false;   // the list holds every operand of the line
   // Operands held in full, counted in the order of the table above, a Constant-type line's
-  // three per item. Of a line cut short, operand number `held` (from 0) is the one the list
-  // ended in; when that is a location, its own `held` tells how far it got.
+  // three per item. Of a line cut short, operand number `held` (from 0) is the first one it
+  // lacks; when that is a location, the location's own `held` tells how far it got.
   uint32_t held = 0;
 
   // Constant-type.
@@ -129,13 +129,13 @@ struct DecodedLine {
   uint32_t itemCount = 0;            // items held in full
   DecodedItem last;                  // the last item read, or the one the list ended in
 
-  uint8_t sign = 0;       // Count
-  uint8_t featureA = 0;   // Alpha, Count
-  uint8_t featureB = 0;   // Alpha
-  uint8_t relation = 0;   // Alpha: 71 or 72
-  uint8_t comparison = 0; // Count: 90 to 93
-  bool hasCount = false;  // Count
-  uint8_t count = 0;      // Count: 100 + n
+  uint8_t sign = 0;        // Count
+  uint8_t featureA = 0;    // Alpha, Count
+  uint8_t featureB = 0;    // Alpha
+  uint8_t relation = 0;    // Alpha: 71 or 72
+  uint8_t comparison = 0;  // Count: 90 to 93
+  bool hasCount = false;   // Count: false when the count place holds none (see CountPlace)
+  uint8_t count = 0;       // Count: 100 + n
   DecodedLocation locationA, locationB;
   uint8_t refA = 0, conjunction = 0, refB = 0;  // Branching: 140 + label, 81 or 82
   uint8_t letter = 0;                           // INSERT: the letter's own code

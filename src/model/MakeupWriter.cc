@@ -249,9 +249,8 @@ class MakeupWriter {
   void WriteIfLines(const TokenNode* list) {
     std::vector<DecodedLine> lines = SplitLines(list);
     std::reverse(lines.begin(), lines.end());
-    std::stable_sort(lines.begin(), lines.end(), [](const DecodedLine& a, const DecodedLine& b) {
-      return a.label < b.label;
-    });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const DecodedLine& a, const DecodedLine& b) { return a.label < b.label; });
     for (const DecodedLine& line : lines) {
       out_ += LabelLetter(line.label);
       WriteLine(line);
