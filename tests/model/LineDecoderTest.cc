@@ -1,21 +1,24 @@
 // The decoder of rule lines: the fields of every line kind, how far a line cut short got,
-// and the two readings of a Count-type line without its count.
+// and the two readings of a Count-type line without its count; and the makeup writer, which
+// names the place of a line that the list ended in.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ModelTestSupport.h"
 #include "model/LineDecoder.h"
+#include "model/MakeupWriter.h"
 #include "model/TokenCodes.h"
 
 namespace kirvo::testing {
 namespace {
 
-class LineDecoderTest : public ::testing::Test {
+class LineDecoderTest : public ModelTest {
  protected:
-  const TokenNode* List(const std::vector<uint8_t>& codes) {
+  TokenNode* List(const std::vector<uint8_t>& codes) {
     TokenNode* l = nullptr;
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(model_, l, *it);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
     return l;
   }
   static size_t Length(const DecodedLine& line) {
@@ -60,9 +63,6 @@ class LineDecoderTest : public ::testing::Test {
     }
     return s;
   }
-
- private:
-  LoadedModel model_;
 };
 
 TEST_F(LineDecoderTest, EveryLineKindLandsInItsFields) {
@@ -186,6 +186,46 @@ TEST_F(LineDecoderTest, ACountTypeLineWithoutItsCountHasTwoReadings) {
   const TokenNode* cut = List({3, 113, 121, 32, 74, 61, 73, 59, 93});
   EXPECT_FALSE(DecodeLine(cut).complete);
   EXPECT_FALSE(DecodeLine(cut, CountPlace::kAnyCode).complete);
+}
+
+TEST_F(LineDecoderTest, TheMakeupWriterNamesThePlaceALineEndedIn) {
+  struct Case {
+    std::vector<uint8_t> ifCodes;
+    std::string firstRow;  // the message
+    int keys;
+    std::string written;  // the IF-lines
+  };
+  const std::vector<Case> cases = {
+      {{1, 113, 121}, "UNEXPECTED NIL 3B", 1, "A:  COUNT \r\n"},
+      {{1, 113, 121, 32}, "UNEXPECTED NIL 3C", 1, "A:  COUNT +syllabic\r\n"},
+      {{1, 113, 121, 32, 75, 121}, "UNEXPECTED NIL 3E", 1, "A:  COUNT +syllabic\r\n"},
+      {{1, 113, 121, 32, 74, 60}, "UNEXPECTED NIL 3H", 1, "A:  COUNT +syllabic(*)\r\n"},
+      {{1, 113, 121, 32, 74, 60, 73}, "UNEXPECTED NIL 3I", 1, "A:  COUNT +syllabic(*)\r\n"},
+      {{1, 113, 121, 32, 74, 60, 73, 59}, "UNEXPECTED NIL 3K", 1, "A:  COUNT +syllabic(*)(-1)\r\n"},
+      {{1, 112, 44, 74, 60, 71}, "UNEXPECTED NIL 2E", 1, "A:  voice(*) = \r\n"},
+      // The second item of a Constant-type line, cut inside its search location.
+      {{1, 111, 121, 31, 74, 60, 122, 32, 75, 121}, "TEST 2", 0, "A:  +cons(*) -syllabic\r\n"},
+      // Without its count the line still ends before the next label, which is written.
+      {{2, 113, 121, 32, 74, 60, 73, 59, 93, 1, 114, 142, 81, 142},
+       "UNEXPECTED NIL 3L",
+       1,
+       "A:  B and B\r\nB:  COUNT +syllabic(*)(-1) > none\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstRow + " " + ::testing::PrintToString(c.ifCodes));
+    t.model.Release();
+    t.console.ClearWindow();
+    RuleRecord* r = t.model.arena.New<RuleRecord>();
+    r->name = "R";
+    r->ifLines = List(c.ifCodes);
+    r->thenLines = List({201, 116, 74, 60});
+    InsertRuleSorted(t.model, r);
+    NumberRules(t.model);
+    Keys(c.keys);
+    EXPECT_EQ(MakeupText(t.world), "R  \r\n" + c.written + "1:  DELETE (*) \r\nEND R\r\n");
+    EXPECT_EQ(t.keys.KeysLeft(), 0u);
+    EXPECT_EQ(Cells(t.console.screen(), 1, 1, 80), c.firstRow);
+  }
 }
 
 }  // namespace
