@@ -157,6 +157,21 @@ void BM_Derive50RulesSingleton(benchmark::State& state) {
 }
 BENCHMARK(BM_Derive50RulesSingleton)->Arg(8)->Arg(30);
 
+// Decoding the token lists of the whole model into prepared records, as after every edit.
+void BM_Prepare50Rules(benchmark::State& state) {
+  BenchModel& m = BenchModel::Shared();
+  if (!m.problem.empty()) {
+    state.SkipWithError(m.problem.c_str());
+    return;
+  }
+  PreparedRules prepared;
+  for (auto _ : state) {
+    prepared.Prepare(m.model, m.alphabet);
+    benchmark::DoNotOptimize(prepared.Rule(0));
+  }
+}
+BENCHMARK(BM_Prepare50Rules);
+
 // The literal evaluator of the differential test, for comparison.
 void BM_Literal50Rules(benchmark::State& state) {
   DeriveWords<testing::LiteralEvaluator>(state, true);

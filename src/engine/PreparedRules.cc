@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Segment.h"
+#include "model/LineDecoder.h"
 #include "model/TokenCodes.h"
 
 namespace kirvo {
@@ -14,86 +15,58 @@ bool IsSign(uint8_t c) {
   return c == code::kPlus || c == code::kMinus;
 }
 
-class CodeReader {
- public:
-  explicit CodeReader(const TokenNode* node) : node_(node) {}
-  bool Next(uint8_t& c) {
-    if (node_ == nullptr) return false;
-    c = node_->code;
-    node_ = node_->next;
-    return true;
+PreparedLocation Prepared(const DecodedLocation& decoded) {
+  PreparedLocation location;
+  location.type = decoded.type;
+  if (decoded.IsSearch()) {
+    location.signCode = decoded.value;
+    location.searchPlus = decoded.value == code::kPlus;
+    location.faultySign = !IsSign(decoded.value);
+    location.searchPlane = static_cast<int8_t>(PlaneOfCode(decoded.feature));
+  } else {
+    location.value = static_cast<int8_t>(decoded.Offset());
   }
-  bool SignFollows() const { return node_ != nullptr && IsSign(node_->code); }
+  return location;
+}
 
- private:
-  const TokenNode* node_;
-};
-
-bool ReadLocation(CodeReader& t, PreparedLocation& location) {
-  if (!t.Next(location.type)) return false;
-  if (location.type == code::kSearch) {
-    uint8_t feature = 0;
-    if (!t.Next(location.signCode) || !t.Next(feature)) return false;
-    location.searchPlus = location.signCode == code::kPlus;
-    location.faultySign = !IsSign(location.signCode);
-    location.searchPlane = static_cast<int8_t>(PlaneOfCode(feature));
-    return true;
+uint32_t AddItems(const DecodedLine& decoded, std::vector<ConstantItem>& items) {
+  for (const DecodedItem& d : decoded.Items()) {
+    ConstantItem& item = items.emplace_back();
+    item.signCode = d.sign;
+    item.featureCode = d.feature;
+    item.location = Prepared(d.location);
+    item.plus = d.sign == code::kPlus;
+    item.plane = static_cast<int8_t>(PlaneOfCode(d.feature));
   }
-  uint8_t value = 0;
-  if (!t.Next(value)) return false;
-  location.value = static_cast<int8_t>(code::LocationOffset(value));
-  return true;
+  return decoded.itemCount;
 }
 
-// Items of a Constant-type line: sign, feature, location, repeated while a sign follows.
-bool ReadItems(CodeReader& t, std::vector<ConstantItem>& items, uint32_t& count) {
-  do {
-    ConstantItem item;
-    if (!t.Next(item.signCode) || !t.Next(item.featureCode)) return false;
-    if (!ReadLocation(t, item.location)) return false;
-    item.plus = item.signCode == code::kPlus;
-    item.plane = static_cast<int8_t>(PlaneOfCode(item.featureCode));
-    items.push_back(item);
-    ++count;
-  } while (t.SignFollows());
-  return true;
-}
-
-bool ReadFeatureAndLocation(CodeReader& t, int8_t& plane, bool& all, PreparedLocation& location) {
-  uint8_t feature = 0;
-  if (!t.Next(feature)) return false;
-  plane = static_cast<int8_t>(PlaneOfCode(feature));
-  all = feature == code::kAll;
-  return ReadLocation(t, location);
-}
-
-// Feature A, location A, relation, feature B, location B.
 template <class Line>
-bool ReadAlpha(CodeReader& t, Line& line) {
-  bool allB = false;
-  return ReadFeatureAndLocation(t, line.planeA, line.allA, line.locationA) &&
-         t.Next(line.relation) && ReadFeatureAndLocation(t, line.planeB, allB, line.locationB);
+void SetAlpha(const DecodedLine& decoded, Line& line) {
+  line.planeA = static_cast<int8_t>(PlaneOfCode(decoded.featureA));
+  line.allA = decoded.featureA == code::kAll;
+  line.locationA = Prepared(decoded.locationA);
+  line.relation = decoded.relation;
+  line.planeB = static_cast<int8_t>(PlaneOfCode(decoded.featureB));
+  line.locationB = Prepared(decoded.locationB);
 }
 
-bool ReadCount(CodeReader& t, IfLine& line) {
-  uint8_t feature = 0, count = 0;
-  if (!t.Next(line.signCode) || !t.Next(feature)) return false;
-  if (!ReadLocation(t, line.locationA) || !ReadLocation(t, line.locationB)) return false;
-  if (!t.Next(line.relation) || !t.Next(count)) return false;
-  line.plus = line.signCode == code::kPlus;
-  line.planeA = static_cast<int8_t>(PlaneOfCode(feature));
-  line.allA = feature == code::kSegment;
-  line.count = static_cast<int>(count) - code::kCountBase;
-  return true;
+void SetCount(const DecodedLine& decoded, IfLine& line) {
+  line.signCode = decoded.sign;
+  line.plus = decoded.sign == code::kPlus;
+  line.planeA = static_cast<int8_t>(PlaneOfCode(decoded.featureA));
+  line.allA = decoded.featureA == code::kSegment;
+  line.locationA = Prepared(decoded.locationA);
+  line.locationB = Prepared(decoded.locationB);
+  line.relation = decoded.comparison;
+  line.count = static_cast<int>(decoded.count) - code::kCountBase;
 }
 
-bool ReadBranching(CodeReader& t, IfLine& line) {
-  uint8_t refA = 0, refB = 0;
-  if (!t.Next(refA) || !t.Next(line.conjunction) || !t.Next(refB)) return false;
+void SetBranching(const DecodedLine& decoded, IfLine& line) {
   // Only the codes 141..166 refer to a label; anything else lands outside 1..26.
-  line.labelA = static_cast<uint8_t>(refA - code::kLabelRefBase);
-  line.labelB = static_cast<uint8_t>(refB - code::kLabelRefBase);
-  return true;
+  line.labelA = static_cast<uint8_t>(decoded.refA - code::kLabelRefBase);
+  line.conjunction = decoded.conjunction;
+  line.labelB = static_cast<uint8_t>(decoded.refB - code::kLabelRefBase);
 }
 
 bool MayReport(const PreparedLocation& location) {
@@ -164,60 +137,48 @@ int PreparedRules::Add(const RuleRecord* rule) {
 }
 
 void PreparedRules::DecodeIfLines(PreparedRule& prepared) {
-  CodeReader t(prepared.rule->ifLines);
   prepared.firstIf = static_cast<uint32_t>(ifLines_.size());
   bool mayReport = false;
-  for (;;) {
-    IfLine line;
-    uint8_t glosstype = 0;
-    if (!t.Next(line.label) || !t.Next(glosstype)) break;
-    const std::size_t itemsBefore = ifItems_.size();
-    bool whole = false;
-    switch (glosstype) {
-      case code::kConstant:
-        line.kind = IfKind::kConstant;
-        line.firstItem = static_cast<uint32_t>(itemsBefore);
-        whole = ReadItems(t, ifItems_, line.itemCount);
-        break;
-      case code::kAlpha:
-        line.kind = IfKind::kAlpha;
-        whole = ReadAlpha(t, line);
-        break;
-      case code::kCount:
-        line.kind = IfKind::kCount;
-        whole = ReadCount(t, line);
-        break;
-      case code::kBranching:
-        line.kind = IfKind::kBranching;
-        whole = ReadBranching(t, line);
-        break;
-      default:
-        prepared.ifEndsUnknown = true;
-        prepared.ifUnknownGlosstype = glosstype;
-        mayReport = true;
-    }
-    if (!whole) {
-      ifItems_.resize(itemsBefore);
+  for (const TokenNode* node = prepared.rule->ifLines; node != nullptr;) {
+    const DecodedLine decoded = DecodeLine(node, CountPlace::kAnyCode);
+    if (!decoded.hasGlosstype) break;
+    if (!IsIfGlosstype(decoded.glosstype)) {
+      prepared.ifEndsUnknown = true;
+      prepared.ifUnknownGlosstype = decoded.glosstype;
+      mayReport = true;
       break;
     }
-    switch (line.kind) {
-      case IfKind::kConstant:
+    if (!decoded.complete) break;
+    node = decoded.next;
+    IfLine line;
+    line.label = decoded.label;
+    switch (decoded.glosstype) {
+      case code::kConstant:
+        line.kind = IfKind::kConstant;
+        line.firstItem = static_cast<uint32_t>(ifItems_.size());
+        line.itemCount = AddItems(decoded, ifItems_);
         for (uint32_t i = 0; i < line.itemCount; ++i) {
           const ConstantItem& item = ifItems_[line.firstItem + i];
           mayReport |= !code::IsFeature(item.featureCode) || MayReport(item.location);
         }
         MakeGroups(line);
         break;
-      case IfKind::kAlpha:
+      case code::kAlpha:
+        line.kind = IfKind::kAlpha;
+        SetAlpha(decoded, line);
         mayReport |= (line.relation != code::kEqual && line.relation != code::kNotEqual) ||
                      MayReport(line.locationA) || MayReport(line.locationB);
         break;
-      case IfKind::kCount:
+      case code::kCount:
+        line.kind = IfKind::kCount;
+        SetCount(decoded, line);
         mayReport |= !IsSign(line.signCode) || line.relation < code::kLess ||
                      line.relation > code::kGreater || MayReport(line.locationA) ||
                      MayReport(line.locationB);
         break;
-      case IfKind::kBranching:
+      default:
+        line.kind = IfKind::kBranching;
+        SetBranching(decoded, line);
         mayReport |= line.conjunction != code::kAnd && line.conjunction != code::kOr;
         break;
     }
@@ -326,44 +287,43 @@ void PreparedRules::LinkReferences(PreparedRule& prepared) {
 }
 
 void PreparedRules::DecodeThenLines(PreparedRule& prepared) {
-  CodeReader t(prepared.rule->thenLines);
   prepared.firstThen = static_cast<uint32_t>(thenLines_.size());
-  for (;;) {
+  for (const TokenNode* node = prepared.rule->thenLines; node != nullptr;) {
+    const DecodedLine decoded = DecodeLine(node, CountPlace::kAnyCode);
+    if (!decoded.hasGlosstype) break;
+    if (!IsThenGlosstype(decoded.glosstype)) {
+      prepared.thenEndsUnknown = true;
+      prepared.thenUnknownGlosstype = decoded.glosstype;
+      break;
+    }
+    if (!decoded.complete) break;
+    node = decoded.next;
     ThenLine line;
-    uint8_t label = 0, glosstype = 0;
-    if (!t.Next(label) || !t.Next(glosstype)) break;
-    const std::size_t itemsBefore = thenItems_.size();
-    bool whole = false;
-    switch (glosstype) {
+    switch (decoded.glosstype) {
       case code::kConstant:
         line.kind = ThenKind::kConstant;
-        line.firstItem = static_cast<uint32_t>(itemsBefore);
-        whole = ReadItems(t, thenItems_, line.itemCount);
+        line.firstItem = static_cast<uint32_t>(thenItems_.size());
+        line.itemCount = AddItems(decoded, thenItems_);
         break;
       case code::kAlpha:
         line.kind = ThenKind::kAlpha;
-        whole = ReadAlpha(t, line);
+        SetAlpha(decoded, line);
         break;
       case code::kInsert:
         line.kind = ThenKind::kInsert;
-        whole = t.Next(line.letter) && ReadLocation(t, line.locationA);
+        line.letter = decoded.letter;
         line.letterIndex = alphabet_.FirstIndex(line.letter);
+        line.locationA = Prepared(decoded.locationA);
         break;
       case code::kDelete:
         line.kind = ThenKind::kDelete;
-        whole = ReadLocation(t, line.locationA);
-        break;
-      case code::kSwap:
-        line.kind = ThenKind::kSwap;
-        whole = ReadLocation(t, line.locationA) && ReadLocation(t, line.locationB);
+        line.locationA = Prepared(decoded.locationA);
         break;
       default:
-        prepared.thenEndsUnknown = true;
-        prepared.thenUnknownGlosstype = glosstype;
-    }
-    if (!whole) {
-      thenItems_.resize(itemsBefore);
-      break;
+        line.kind = ThenKind::kSwap;
+        line.locationA = Prepared(decoded.locationA);
+        line.locationB = Prepared(decoded.locationB);
+        break;
     }
     thenLines_.push_back(line);
   }

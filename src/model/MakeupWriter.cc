@@ -33,8 +33,8 @@ class MakeupWriter {
       out_ += "  ";
       out_ += kLineEnd;
       WriteIfLines(r->ifLines);
-      for (const LineSpan& line : SplitLines(r->thenLines)) {
-        out_ += std::to_string((line.first->code - code::kThenLabelBase) & 0xFF);
+      for (const DecodedLine& line : SplitLines(r->thenLines)) {
+        out_ += std::to_string((line.label - code::kThenLabelBase) & 0xFF);
         WriteLine(line);
       }
       out_ += "END ";
@@ -53,10 +53,11 @@ class MakeupWriter {
     Say(test);
     Say("UNEXPECTED NIL IN LIST FOR RULE \"" + world_.model.CurrentRule->name.str() + "\"");
   }
-  std::optional<uint8_t> Take(TokenCursor& c, std::string_view mark) {
-    auto code = c.Take();
-    if (!code) Nil(mark);
-    return code;
+  // Whether the line holds its operand number `operand`; says so when it does not.
+  bool Holds(const DecodedLine& line, uint32_t operand, std::string_view mark) {
+    if (line.held > operand) return true;
+    Nil(mark);
+    return false;
   }
 
   // ---- pieces
@@ -71,29 +72,22 @@ class MakeupWriter {
 
   // The text inside a location's parentheses; the three marks name the place of each code
   // for a location of a Count-type line, which reports its own gaps.
-  bool LocationText(TokenCursor& c, std::string& text, const char* marks[3]) {
-    auto type = marks ? Take(c, marks[0]) : c.Take();
-    if (!type) {
-      if (!marks) NilInLocation("TEST 1");
-      return false;
-    }
-    auto value = marks ? Take(c, marks[1]) : c.Take();
-    if (!value) {
-      if (!marks) NilInLocation("TEST 2");
-      return false;
-    }
-    if (*type == code::kSearch) {
-      auto feature = marks ? Take(c, marks[2]) : c.Take();
-      if (!feature) {
-        if (!marks) NilInLocation("TEST 2");
-        return false;
+  bool LocationText(const DecodedLocation& l, std::string& text, const char* marks[3]) {
+    if (!l.Whole()) {
+      if (marks) {
+        Nil(marks[l.held]);
+      } else {
+        NilInLocation(l.held == 0 ? "TEST 1" : "TEST 2");
       }
-      text += Sign(*value);
-      text += Feature(*feature);
+      return false;
+    }
+    if (l.IsSearch()) {
+      text += Sign(l.value);
+      text += Feature(l.feature);
       return true;
     }
-    const int n = code::LocationOffset(*value);
-    if (*type == code::kRelative) {
+    const int n = l.Offset();
+    if (l.type == code::kRelative) {
       text += '*';
       if (n > 0) text += '+';
       if (n != 0) text += std::to_string(n);
@@ -103,10 +97,10 @@ class MakeupWriter {
     return true;
   }
 
-  bool Location(TokenCursor& c, std::string& body, bool trailingSpace = true,
+  bool Location(const DecodedLocation& l, std::string& body, bool trailingSpace = true,
                 const char* marks[3] = nullptr) {
     std::string text;
-    if (!LocationText(c, text, marks)) return false;
+    if (!LocationText(l, text, marks)) return false;
     body += '(';
     body += text;
     body += ')';
@@ -116,57 +110,60 @@ class MakeupWriter {
 
   // ---- bodies; each stops at the first gap
 
-  void Constant(TokenCursor& c, std::string& body) {
-    do {
-      auto sign = Take(c, "1A");
-      if (!sign) return;
-      auto feature = Take(c, "1A");
-      if (!feature) return;
-      body += Sign(*sign);
-      body += Feature(*feature);
-      if (!Location(c, body)) return;
-    } while (c.Peek() == code::kPlus || c.Peek() == code::kMinus);
+  void Item(const DecodedItem& item, std::string& body) {
+    body += Sign(item.sign);
+    body += Feature(item.feature);
   }
 
-  void Alpha(TokenCursor& c, std::string& body) {
-    auto first = Take(c, "2A");
-    if (!first) return;
-    body += Feature(*first);
-    if (!Location(c, body)) return;
-    auto relation = Take(c, "2D");
-    if (!relation) return;
-    if (*relation == code::kEqual) {
+  void Constant(const DecodedLine& line, std::string& body) {
+    for (const DecodedItem& item : line.Items()) {
+      Item(item, body);
+      Location(item.location, body);
+    }
+    if (line.complete) return;
+    // The list ended inside the item after the whole ones: in its sign or feature, or in
+    // its location.
+    if (line.held - 3 * line.itemCount < 2) {
+      Nil("1A");
+      return;
+    }
+    Item(line.last, body);
+    Location(line.last.location, body);
+  }
+
+  void Alpha(const DecodedLine& line, std::string& body) {
+    if (!Holds(line, 0, "2A")) return;
+    body += Feature(line.featureA);
+    if (!Location(line.locationA, body)) return;
+    if (!Holds(line, 2, "2D")) return;
+    if (line.relation == code::kEqual) {
       body += "= ";
-    } else if (*relation == code::kNotEqual) {
+    } else if (line.relation == code::kNotEqual) {
       body += " \\= ";
     } else {
       Say("WARNING:  (\\)= SIGN ERROR IN " + world_.model.CurrentRule->name.str());
       body += kNoComparison;
       body += ' ';
     }
-    auto second = Take(c, "2E");
-    if (!second) return;
-    body += Feature(*second);
-    Location(c, body);
+    if (!Holds(line, 3, "2E")) return;
+    body += Feature(line.featureB);
+    Location(line.locationB, body);
   }
 
-  void Count(TokenCursor& c, std::string& body) {
+  void Count(const DecodedLine& line, std::string& body) {
     body += "COUNT ";
-    auto sign = Take(c, "3A");
-    if (!sign) return;
-    auto feature = Take(c, "3B");
-    if (!feature) return;
+    if (!Holds(line, 0, "3A") || !Holds(line, 1, "3B")) return;
     // A sign the reader could not read was stored as the glosstype again; "=" brings that
     // warning back when the file is read.
-    body += *sign == code::kPlus ? '+' : *sign == code::kMinus ? '-' : '=';
-    body += Feature(*feature);
+    body += line.sign == code::kPlus ? '+' : line.sign == code::kMinus ? '-' : '=';
+    body += Feature(line.featureA);
     const char* from[3] = {"3C", "3D", "3E"};
     const char* to[3] = {"3H", "3I", "3I"};
-    if (!Location(c, body, false, from) || !Location(c, body, false, to)) return;
-    auto comparison = Take(c, "3K");
-    if (!comparison) return;
+    if (!Location(line.locationA, body, false, from) || !Location(line.locationB, body, false, to))
+      return;
+    if (!Holds(line, 4, "3K")) return;
     body += ' ';
-    switch (*comparison) {
+    switch (line.comparison) {
       case code::kLess:
         body += '<';
         break;
@@ -180,23 +177,21 @@ class MakeupWriter {
         body += kNoComparison;
     }
     body += ' ';
-    if (!c.Peek() || !IsCountCode(*c.Peek())) {
+    if (!line.hasCount) {
       Nil("3L");
       body += kNoWord;
       return;
     }
-    body += std::to_string(static_cast<int>(*c.Take()) - code::kCountBase);
+    body += std::to_string(static_cast<int>(line.count) - code::kCountBase);
   }
 
-  void Branching(TokenCursor& c, std::string& body) {
-    auto first = Take(c, "4A");
-    if (!first) return;
-    body += ReferencedLetter(*first);
-    auto conjunction = Take(c, "4B");
-    if (!conjunction) return;
-    if (*conjunction == code::kAnd) {
+  void Branching(const DecodedLine& line, std::string& body) {
+    if (!Holds(line, 0, "4A")) return;
+    body += ReferencedLetter(line.refA);
+    if (!Holds(line, 1, "4B")) return;
+    if (line.conjunction == code::kAnd) {
       body += " and ";
-    } else if (*conjunction == code::kOr) {
+    } else if (line.conjunction == code::kOr) {
       body += " or ";
     } else {
       Say("ERROR WITH CONJUNCTION NUMBER");
@@ -204,47 +199,44 @@ class MakeupWriter {
       body += kNoWord;
       body += " ";
     }
-    auto second = Take(c, "4C");
-    if (!second) return;
-    body += ReferencedLetter(*second);
+    if (!Holds(line, 2, "4C")) return;
+    body += ReferencedLetter(line.refB);
   }
 
-  void WriteLine(const LineSpan& line) {
-    TokenCursor c(line.first, line.next);
-    c.Take();  // the label, written by the caller
+  void WriteLine(const DecodedLine& line) {
     std::string body;
-    if (auto glosstype = c.Take()) {
-      switch (*glosstype) {
+    if (line.hasGlosstype) {
+      switch (line.glosstype) {
         case code::kConstant:
-          Constant(c, body);
+          Constant(line, body);
           break;
         case code::kAlpha:
-          Alpha(c, body);
+          Alpha(line, body);
           break;
         case code::kCount:
-          Count(c, body);
+          Count(line, body);
           break;
         case code::kBranching:
-          Branching(c, body);
+          Branching(line, body);
           break;
         case code::kInsert:
-          if (auto letter = Take(c, "5A")) {
+          if (Holds(line, 0, "5A")) {
             body += "INSERT  ";
-            body += static_cast<char>(*letter);
+            body += static_cast<char>(line.letter);
             body += "  ";
-            Location(c, body);
+            Location(line.locationA, body);
           }
           break;
         case code::kDelete:
           body += "DELETE ";
-          Location(c, body);
+          Location(line.locationA, body);
           break;
         case code::kSwap:
           body += "SWAP ";
-          if (Location(c, body)) Location(c, body);
+          if (Location(line.locationA, body)) Location(line.locationB, body);
           break;
         default:
-          Say("UNEXPECTED, THIS LINE-TYPE, NUM=" + std::to_string(*glosstype));
+          Say("UNEXPECTED, THIS LINE-TYPE, NUM=" + std::to_string(line.glosstype));
       }
     }
     out_ += ":  ";
@@ -254,13 +246,12 @@ class MakeupWriter {
 
   // IF-lines are held last line first; the file has them from A on.
   void WriteIfLines(const TokenNode* list) {
-    std::vector<LineSpan> lines = SplitLines(list);
+    std::vector<DecodedLine> lines = SplitLines(list);
     std::reverse(lines.begin(), lines.end());
-    std::stable_sort(lines.begin(), lines.end(), [](const LineSpan& a, const LineSpan& b) {
-      return a.first->code < b.first->code;
-    });
-    for (const LineSpan& line : lines) {
-      out_ += LabelLetter(line.first->code);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const DecodedLine& a, const DecodedLine& b) { return a.label < b.label; });
+    for (const DecodedLine& line : lines) {
+      out_ += LabelLetter(line.label);
       WriteLine(line);
     }
   }

@@ -32,15 +32,15 @@ std::string RuleAround(const std::string& line) {
 }
 
 const TokenNode* LineWithLabel(const TokenNode* list, uint8_t label) {
-  for (const LineSpan& l : SplitLines(list))
-    if (l.first->code == label) return l.first;
+  for (const DecodedLine& l : SplitLines(list))
+    if (l.label == label) return l.first;
   return nullptr;
 }
 
 std::vector<uint8_t> LineCodes(const TokenNode* line) {
-  LineSpan span = MeasureLine(line);
+  DecodedLine decoded = DecodeLine(line);
   std::vector<uint8_t> codes;
-  for (const TokenNode* n = span.first; n != span.next; n = n->next) codes.push_back(n->code);
+  for (const TokenNode* n = decoded.first; n != decoded.next; n = n->next) codes.push_back(n->code);
   return codes;
 }
 
@@ -78,7 +78,7 @@ TEST_F(TokenEncoding, WorkedExamplesReadAndWriteBothWays) {
   }
 }
 
-TEST(TokenWalker, MeasuresEveryLineKindAndStopsAtTheEndOfATruncatedList) {
+TEST(LineDecoder, MeasuresEveryLineKindAndStopsAtTheEndOfATruncatedList) {
   LoadedModel m;
   auto list = [&](std::vector<uint8_t> codes) {
     TokenNode* l = nullptr;
@@ -108,11 +108,11 @@ TEST(TokenWalker, MeasuresEveryLineKindAndStopsAtTheEndOfATruncatedList) {
   };
   for (const Case& c : cases) {
     TokenNode* l = list(c.codes);
-    LineSpan span = MeasureLine(l);
+    DecodedLine line = DecodeLine(l);
     size_t n = 0;
-    for (const TokenNode* p = span.first; p != span.next; p = p->next) ++n;
+    for (const TokenNode* p = line.first; p != line.next; p = p->next) ++n;
     EXPECT_EQ(n, c.firstLineLength) << ::testing::PrintToString(c.codes);
-    EXPECT_EQ(span.complete, c.complete) << ::testing::PrintToString(c.codes);
+    EXPECT_EQ(line.complete, c.complete) << ::testing::PrintToString(c.codes);
   }
 }
 
