@@ -16,11 +16,6 @@ namespace {
 
 class LineDecoderTest : public ModelTest {
  protected:
-  TokenNode* List(const std::vector<uint8_t>& codes) {
-    TokenNode* l = nullptr;
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
-    return l;
-  }
   static size_t Length(const DecodedLine& line) {
     size_t n = 0;
     for (const TokenNode* p = line.first; p != line.next; p = p->next) ++n;

@@ -11,11 +11,6 @@ namespace {
 
 class MakeupWriter : public ModelTest {
  protected:
-  TokenNode* List(const std::vector<uint8_t>& codes) {
-    TokenNode* l = nullptr;
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
-    return l;
-  }
   const RuleRecord* AddRule(std::string_view name, const std::vector<uint8_t>& ifCodes,
                             const std::vector<uint8_t>& thenCodes) {
     const RuleRecord* r = t.model.CreateRule(name, List(ifCodes), List(thenCodes));

@@ -24,6 +24,13 @@ class ModelTest : public ::testing::Test {
     t.catalogue.ModelName = "T";
   }
 
+  // A token list of the codes, front to back, in the model's arena.
+  TokenNode* List(const std::vector<uint8_t>& codes) {
+    TokenNode* l = nullptr;
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
+    return l;
+  }
+
   // The first entry of the Choose Model menu chosen and the new model named.
   void ChooseNewModel(std::string_view name) {
     t.alphabet = Alphabet{};
