@@ -5,12 +5,10 @@
 // it walks the lists exactly as a reader of the codes would, so that every result, guard
 // message and order of evaluation is the one the token lists themselves give.
 //
-// How a list is walked: a line is its label, its glosstype and the operands the glosstype
-// prescribes (a Constant-type line repeats its items while the code after a location is a
-// sign; a location is its type code and one value code, or for a search location a sign and
-// a feature code). The walk of a part ends at a glosstype it does not know, since the extent
-// of such a line is unknown, and at a line that the end of the list cuts short; lines before
-// that point count as usual.
+// The lines are read through the model's line decoder, which knows the codes of every line
+// kind. The walk of a part ends at a glosstype it does not know (or one the part may not
+// hold), since the extent of such a line is unknown, and at a line that the end of the list
+// cuts short; lines before that point count as usual.
 #include <array>
 #include <cstdint>
 #include <span>
