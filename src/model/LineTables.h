@@ -1,0 +1,54 @@
+#pragma once
+// A rule as the rule-line editor, its display and the prose see it: two tables of lines, each
+// line a row of one-byte cells. Cell 1 is the label (1..26 for IF-lines, 200 + n for THEN-line
+// n), cell 2 the glosstype, cells 3.. the codes of the line body in reading order, then zero
+// cells. A row whose cell 1 is 0 is no line. The codes are the token codes, with one
+// difference: a search location (75, sign, feature code in a token list) takes two cells, 75
+// and the feature code for a plus sign or the feature code + 200 for a minus sign.
+//
+// LoadLineTables and StoreLineTables are a pure pair: storing what was loaded gives back the
+// same token lists, IF-lines last line first as the condition tests read them.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/LoadedModel.h"
+
+namespace kirvo {
+
+inline constexpr int kTableRows = 26;              // rows 1..26: a file may hold IF-lines A to Z
+inline constexpr int kLineCells = 42;              // cells 1..42 of a line
+inline constexpr int kEditorLineLimit = 25;        // lines the editor adds in either part
+inline constexpr uint8_t kMinusFeatureCell = 200;  // added to a search feature of sign minus
+
+// Cells 1..42; [0] is unused so that a cell's index is its number.
+using LineCells = std::array<uint8_t, kLineCells + 1>;
+// Rows 1..26; [0] is unused so that an IF-line's row is its label, a THEN-line's its number.
+using LineTable = std::array<LineCells, kTableRows + 1>;
+
+struct LineTables {
+  LineTable IfTable{};
+  LineTable ThenTable{};
+  int IfCount = 0;  // IF-lines, in rows 1..IfCount
+};
+
+// Why a rule cannot be edited in the tables without losing part of it (a hand-written file
+// may hold what the editor never makes).
+enum class TableFit {
+  kFits,
+  kLineTooLong,        // a line of more than 42 cells
+  kThenNumberTooHigh,  // a THEN-line numbered above 25 (or 0)
+  kLabelTwice,         // two lines of one label: one row cannot hold both
+  kFaultyList,         // a line the end of its list cuts short, or an unknown glosstype
+};
+TableFit CheckTableFit(const RuleRecord& rule);
+
+// Fills both tables from the rule's token lists. The codes found after a 75 where a sign
+// should be (the cell is then left 0) are returned in the order met, for the editor to report.
+std::vector<uint8_t> LoadLineTables(const RuleRecord& rule, LineTables& tables);
+
+// New token lists built from the tables become the rule's lines (through the model, so that
+// its revision is bumped).
+void StoreLineTables(LoadedModel& model, const RuleRecord* rule, const LineTables& tables);
+
+}  // namespace kirvo
