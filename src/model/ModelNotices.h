@@ -36,8 +36,6 @@ class ModelNotices {
   virtual void Notice(std::initializer_list<std::string_view> lines) = 0;
   // A file that could not be read or written, and what the program does about it.
   virtual void FileTrouble(const FileError& error, std::string_view consequence) = 0;
-  // Reading the order was given up; what it had shown goes.
-  virtual void OrderGivenUp() = 0;
 };
 
 }  // namespace kirvo

@@ -92,12 +92,15 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
       const RuleRecord* rule = model.FindRule(word);
       const std::string cut = word.substr(0, kOrderWordLength);
       if (rule == nullptr) rule = model.FindRule(cut);
+      // A name the makeup lacks (a rule deleted and only the makeup saved, a typing slip in
+      // a file written by hand) is skipped with its mark, and reading goes on: stopping would
+      // drop every rule after it from memory, and from the file at the next save.
       if (rule == nullptr) {
         notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
                                      "but not in Makeup.  Edit Makeup or Order",
                                      "so the name is spelled the same in both of them;"});
-        notices.OrderGivenUp();
-        return;
+        persistent = false;
+        continue;
       }
       switch (section) {
         case Section::kEtymonOrtho:

@@ -136,9 +136,4 @@ void LoadingScreen::FileTrouble(const FileError& error, std::string_view consequ
   ShowFileError(world_, error, consequence);
 }
 
-void LoadingScreen::OrderGivenUp() {
-  world_.console.FullWindow();
-  world_.console.ClearWindow();
-}
-
 }  // namespace kirvo

@@ -29,7 +29,6 @@ class LoadingScreen : public ModelNotices {
   void Lines(std::initializer_list<std::string_view> lines) override;
   void Notice(std::initializer_list<std::string_view> lines) override;
   void FileTrouble(const FileError& error, std::string_view consequence) override;
-  void OrderGivenUp() override;
 
  private:
   World& world_;

@@ -108,10 +108,12 @@ TEST_F(LoadModelTest, WhatWasReadBeforeAFaultStaysLoaded) {
   LoadModel(t.world, t.notices);
   EXPECT_TRUE(t.model.MakeupLoadAborted);
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A1", "B2"}));
-  // C3 was not loaded, so the order stops there.
+  // C3 was not loaded: the order skips it, and the A1 after it is still read.
   ASSERT_NE(t.model.PhonologicalList.head, nullptr);
   EXPECT_EQ(t.model.PhonologicalList.head->next->rule, Rule("B2"));
-  EXPECT_EQ(t.model.PhonologicalList.head->next->next, nullptr);
+  ASSERT_NE(t.model.PhonologicalList.head->next->next, nullptr);
+  EXPECT_EQ(t.model.PhonologicalList.head->next->next->rule, Rule("A1"));
+  EXPECT_EQ(t.model.PhonologicalList.head->next->next->next, nullptr);
 }
 
 TEST_F(LoadModelTest, ProgressLinesScrollOnTheLeftWhileTheMemoryBoxStays) {

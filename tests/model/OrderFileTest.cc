@@ -110,14 +110,22 @@ TEST_F(OrderFile, PersistentOutsideThePhonologicalSectionIsReportedAndIgnored) {
   EXPECT_TRUE(ScreenMatches(t.console.screen(), "Loading Order list.\n"));
 }
 
-TEST_F(OrderFile, ARuleMissingFromTheMakeupEndsReadingAndKeepsWhatCameBefore) {
-  ReadOrderText("ORTHOGRAPHIC spell_c PHONOLOGICAL lenition devoice syncope", 1);
-  EXPECT_EQ(Read(), (Lists{{"SPELL_C"}, {"LENITION"}, {}, {}}));
-  const Screen& s = t.keys.ScreensAtKeys().back();
+// Each name the makeup lacks is shown in its box and skipped with its persistent mark; the
+// names after it are read as usual, so nothing after a slip is lost.
+TEST_F(OrderFile, ARuleMissingFromTheMakeupIsSkippedAndReadingGoesOn) {
+  ReadOrderText(
+      "ORTHOGRAPHIC spell_c PHONOLOGICAL lenition PERSISTENT devoice syncope PERSISTENT "
+      "lenition ORTHOGRAPHIC gone spell_c",
+      2);
+  EXPECT_EQ(Read(),
+            (Lists{{"SPELL_C"}, {"LENITION", "SYNCOPE", "LENITION"}, {"LENITION"}, {"SPELL_C"}}));
+  const Screen& s = t.keys.ScreensAtKeys()[0];
   EXPECT_EQ(Cells(s, 7, 1, 62), "│  Rule \"DEVOICE\" appears in Order list,                     │");
   EXPECT_EQ(Cells(s, 8, 4, 60), "but not in Makeup.  Edit Makeup or Order");
   EXPECT_EQ(Cells(s, 9, 4, 60), "so the name is spelled the same in both of them;");
-  EXPECT_TRUE(ScreenMatches(t.console.screen(), ""));
+  EXPECT_NE(t.keys.ScreensAtKeys()[1].Text().find("Rule \"GONE\" appears"), std::string::npos);
+  // The box gives the loading screen back.
+  EXPECT_EQ(Cells(t.console.screen(), 1, 1, 80), "Loading Order list.");
 }
 
 TEST_F(OrderFile, WritesItsLayoutWithAllThreeHeadings) {
