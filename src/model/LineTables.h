@@ -53,8 +53,9 @@ enum class TableFit {
 TableFit CheckTableFit(const RuleRecord& rule);
 
 // Fills both tables from the rule's token lists; of a rule that does not fit, whatever has
-// no row or no cell is left out. The codes found after a 75 where a sign
-// should be (the cell is then left 0) are returned in the order met, for the editor to report.
+// no row or no cell is left out. The codes found after a 75 where a sign should be (the cell
+// is then left 0) are returned in the order met, for the editor to report: such a rule still
+// fits, and storing it drops the search's sign and feature.
 std::vector<uint8_t> LoadLineTables(const RuleRecord& rule, LineTables& tables);
 
 // New token lists built from the tables become the rule's lines (through the model, so that
