@@ -6,8 +6,10 @@
 // difference: a search location (75, sign, feature code in a token list) takes two cells, 75
 // and the feature code for a plus sign or the feature code + 200 for a minus sign.
 //
-// LoadLineTables and StoreLineTables are a pure pair: storing what was loaded gives back the
-// same token lists, IF-lines last line first as the condition tests read them.
+// LoadLineTables and StoreLineTables are a pure pair: storing what was loaded from a rule that
+// fits (CheckTableFit) gives back the same token lists, IF-lines last line first as the
+// condition tests read them. Search locations fold in both parts alike, so that every
+// location of every line kind takes two cells.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,12 +41,21 @@ enum class TableFit {
   kLineTooLong,        // a line of more than 42 cells
   kThenNumberTooHigh,  // a THEN-line numbered above 25 (or 0)
   kLabelTwice,         // two lines of one label: one row cannot hold both
-  kFaultyList,         // a line the end of its list cuts short, or an unknown glosstype
+  // A line the end of its list cuts short (a Count-type line without its count too), an
+  // unknown glosstype or one its part cannot hold, an IF label outside A..Z, or a code that
+  // the cells cannot give back: a 0, which a row takes for an empty cell (an INSERT of byte
+  // 0, a location value of -60), or a search feature that does not fold into one cell.
+  kFaultyList,
+  // The lines are not A, B, C ... (held last line first) or 1, 2, 3 ... (first line first)
+  // as the lists hold them: the rows would put them in another order or keep a gap.
+  kLinesOutOfOrder,
 };
 TableFit CheckTableFit(const RuleRecord& rule);
 
-// Fills both tables from the rule's token lists. The codes found after a 75 where a sign
-// should be (the cell is then left 0) are returned in the order met, for the editor to report.
+// Fills both tables from the rule's token lists; of a rule that does not fit, whatever has
+// no row or no cell is left out. The codes found after a 75 where a sign should be (the cell
+// is then left 0) are returned in the order met, for the editor to report: such a rule still
+// fits, and storing it drops the search's sign and feature.
 std::vector<uint8_t> LoadLineTables(const RuleRecord& rule, LineTables& tables);
 
 // New token lists built from the tables become the rule's lines (through the model, so that
