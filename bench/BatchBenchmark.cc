@@ -41,7 +41,7 @@ struct BatchWorld : testing::TestWorld {
     session.goodPairsWritten = session.badPairsWritten = false;
     FileResult<InputFile> input = directory.Open(catalogue.ModelName.str() + ".PAR");
     keys.AfterPolls(kNeverPolled).Key(' ');
-    RunModel(world, &*input);
+    RunModel(world, RunRequest{RunKind::kPairBatch, &*input});
   }
 
   // The same pairs derived and judged with nothing shown or written; the best of three.

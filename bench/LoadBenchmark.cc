@@ -10,7 +10,9 @@
 #include "model/DefaultAlphabet.h"
 #include "model/MakeupReader.h"
 #include "model/OrderFile.h"
+#include "platform/DiskDirectory.h"
 #include "support/ScratchDir.h"
+#include "ui/LoadingScreen.h"
 
 namespace kirvo::bench {
 namespace {
@@ -42,12 +44,13 @@ struct LoadingWorld {
   NoTerminal terminal;
   Console console{terminal};
   testing::ScratchDir dir;
-  Directory directory{dir.Path()};
+  DiskDirectory directory{dir.Path()};
   Session session;
   ModelCatalogue catalogue;
   Alphabet alphabet;
   LoadedModel model;
   World world{console, directory, session, catalogue, alphabet, model};
+  LoadingScreen notices{world};
 
   LoadingWorld() {
     catalogue.ModelName = "BENCH";
@@ -65,10 +68,10 @@ void BM_LoadMakeupAndOrder(benchmark::State& state) {
   for (auto _ : state) {
     w.model.Release();
     TextSource makeup(files.makeup);
-    ReadMakeup(w.world, makeup);
+    ReadMakeup(w.world, makeup, w.notices);
     w.model.ClearOrderLists();
     TextSource order(files.order);
-    ReadOrder(w.world, order);
+    ReadOrder(w.world, order, w.notices);
     loaded = w.model.RuleCount;
     ordered = 0;
     for (const OrderNode* node = w.model.PhonologicalList.head; node; node = node->next) ++ordered;
