@@ -78,6 +78,17 @@ inline std::string ListRow(const Screen& s, int row) {
   return Cp437ToUtf8(bytes);
 }
 
+// The text of a rectangle of the screen (absolute columns and rows), one line a row.
+inline std::string ScreenArea(const Screen& s, int left, int top, int right, int bottom) {
+  std::string text;
+  for (int row = top; row <= bottom; ++row) {
+    std::string cells;
+    for (int c = left; c <= right; ++c) cells += static_cast<char>(s.At(c, row).ch);
+    text += Cp437ToUtf8(cells) + "\n";
+  }
+  return text;
+}
+
 // The row whose name is shown in the highlight colours of a colour display; 0 for none.
 inline int HighlightedListRow(const Screen& s) {
   for (int row = 1; row <= Screen::kRows; ++row)

@@ -71,12 +71,7 @@ TEST_F(RuleListEdit, InsertGivenUpOrRefusedChangesNothing) {
 TEST_F(RuleListEdit, DeleteAsksFirstAndTheHighlightMovesUpOneRule) {
   AddRules({"ASSIM", "FINAL_M", "LENITION", "VOWEL_LOWER"});
   Run("<Down*2><Del>n<Del>y<Esc><Esc>");
-  std::string box;
-  for (int row = 8; row <= 18; ++row) {
-    std::string cells;
-    for (int c = 53; c <= 78; ++c) cells += static_cast<char>(AtKey(3).At(c, row).ch);
-    box += Cp437ToUtf8(cells) + "\n";
-  }
+  const std::string box = ScreenArea(AtKey(3), 53, 8, 78, 18);
   EXPECT_EQ(box,
             "╔════════════════════════╗\n"
             "║                        ║\n"

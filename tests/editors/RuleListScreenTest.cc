@@ -140,12 +140,7 @@ TEST_F(RuleListScreen, TheLeaveDialogStandsOverTheListAndAnotherKeyBringsTheList
   AddRules({"ASSIM"});
   Run("<Esc>x<Esc><Esc>");
   const Screen& dialog = AtKey(1);
-  std::string shown;
-  for (int row = 3; row <= 14; ++row) {
-    std::string cells;
-    for (int c = 5; c <= 65; ++c) cells += static_cast<char>(dialog.At(c, row).ch);
-    shown += Cp437ToUtf8(cells) + "\n";
-  }
+  const std::string shown = ScreenArea(dialog, 5, 3, 65, 14);
   EXPECT_EQ(shown,
             "┌───────────────────────────────────────────────────────────┐\n"
             "│                                                           │\n"
@@ -180,12 +175,7 @@ TEST_F(RuleListScreen, WithoutAnAlphabetFileTheListIsNeverShown) {
   Run(" ");
   EXPECT_EQ(t.Row(9).find("Alphabet"), std::string::npos) << "the screen under it comes back";
   const Screen& box = AtKey(0);
-  std::string shown;
-  for (int row = 7; row <= 12; ++row) {
-    std::string cells;
-    for (int c = 5; c <= 38; ++c) cells += static_cast<char>(box.At(c, row).ch);
-    shown += Cp437ToUtf8(cells) + "\n";
-  }
+  const std::string shown = ScreenArea(box, 5, 7, 38, 12);
   EXPECT_EQ(shown,
             "╔════════════════════════════════╗\n"
             "║                                ║\n"

@@ -63,12 +63,7 @@ TEST_F(MakeupEditorTest, TheNamingDialogAsDrawn) {
   t.keys.Script("ab<Esc>");
   NameRule(t.world);
   const Screen& s = t.keys.ScreensAtKeys().back();
-  std::string shown;
-  for (int row = 11; row <= 16; ++row) {
-    std::string cells;
-    for (int c = 14; c <= 42; ++c) cells += static_cast<char>(s.At(c, row).ch);
-    shown += Cp437ToUtf8(cells) + "\n";
-  }
+  const std::string shown = ScreenArea(s, 14, 11, 42, 16);
   EXPECT_EQ(shown,
             "╔═══════════════════════════╗\n"
             "║  Type the NEW rule name,  ║\n"

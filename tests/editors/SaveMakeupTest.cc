@@ -41,12 +41,7 @@ class SaveMakeup : public MakeupEditorTest {
 
 TEST_F(SaveMakeup, TheQuestionAsDrawn) {
   Run("<A-S>x");
-  std::string box;
-  for (int row = 4; row <= 12; ++row) {
-    std::string cells;
-    for (int c = 40; c <= 78; ++c) cells += static_cast<char>(AtKey(1).At(c, row).ch);
-    box += Cp437ToUtf8(cells) + "\n";
-  }
+  const std::string box = ScreenArea(AtKey(1), 40, 4, 78, 12);
   EXPECT_EQ(box,
             "┌─────────────────────────────────────┐\n"
             "│                                     │\n"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editors/common/RuleListView.h"
+#include "editors/makeup/ModelNameRow.h"
 #include "editors/makeup/RuleListBoxes.h"
 #include "editors/makeup/RuleNaming.h"
 #include "editors/makeup/SaveMakeup.h"
@@ -27,13 +28,9 @@ constexpr int kListLeft = 50;
 
 void DrawTitle(World& world) {
   Console& con = world.console;
-  const std::string_view name = world.catalogue.ModelName.view().substr(0, kMaxModelName);
   con.SetWindow(3, 2, Screen::kColumns, Screen::kRows);
   con.WriteLine("   ╔═════════════════════╗"_cp);
-  con.Write("   ║  MODEL \""_cp);
-  con.WriteGlyphs(name);
-  con.Write("\":" + std::string(kMaxModelName - name.size(), ' '));
-  con.WriteLine("  ║"_cp);
+  WriteModelNameRow(world, "   ║  MODEL \""_cp, "\":", "  ║"_cp);
   WriteLines(world, {
                         "╔══╝                     ╚══╗"_cp,
                         "║  Select a rule to edit.   ║"_cp,

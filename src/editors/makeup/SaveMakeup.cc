@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/makeup/ModelNameRow.h"
 #include "model/MakeupWriter.h"
 #include "model/ModelFiles.h"
 #include "platform/Cp437.h"
@@ -21,17 +22,13 @@ namespace {
 
 void DrawSaveQuestion(World& world) {
   Console& con = world.console;
-  const std::string_view name = world.catalogue.ModelName.view().substr(0, kMaxModelName);
   NormalColours(world);
   con.SetWindow(40, 4, Screen::kColumns, 15);
   WriteLines(world, {
                         "┌─────────────────────────────────────┐"_cp,
                         "│                                     │"_cp,
                     });
-  con.Write("│   To save as \""_cp);
-  con.WriteGlyphs(name);
-  con.Write(".mak\"," + std::string(kMaxModelName - name.size(), ' '));
-  con.WriteLine("        │"_cp);
+  WriteModelNameRow(world, "│   To save as \""_cp, ".mak\",", "        │"_cp);
   WriteLines(world, {
                         "│         ...press <Enter>.           │"_cp,
                         "│   To save with new name,            │"_cp,
