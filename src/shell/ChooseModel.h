@@ -1,8 +1,6 @@
 #pragma once
 // The Choose Model menu: the catalogue with a letter for each existing file; the user picks a
 // model, names a new one or deletes one.
-#include <string>
-
 #include "model/World.h"
 
 namespace kirvo {
@@ -11,9 +9,5 @@ namespace kirvo {
 // to load (for a new model CurrentModel is 1 and ModelName the name typed). The screen is
 // cleared.
 void ChooseModel(World& world);
-
-// Asks for the name of a new model: the name (upper case), or empty when the user gave up or
-// the name belongs to an existing model.
-std::string NewModelName(World& world);
 
 }  // namespace kirvo

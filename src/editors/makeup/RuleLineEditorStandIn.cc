@@ -1,0 +1,23 @@
+// TEMPORARY stand-in for the rule-line editor, until it is built: every visit is forgotten,
+// so the rule list links and runs. Delete this file when RuleLineEditor.cc arrives.
+#include "editors/makeup/RuleLineEditor.h"
+
+namespace kirvo {
+
+RuleEditEnd EditRuleLines(World&, const RuleEdit&, bool&) {
+  return RuleEditEnd::kForgotten;
+}
+
+}  // namespace kirvo
+
+// TEMPORARY as well: the line tables of the model are declared but not built yet; until they
+// are, every rule counts as fitting. Goes with this file.
+#include "model/LineTables.h"
+
+namespace kirvo {
+
+TableFit CheckTableFit(const RuleRecord&) {
+  return TableFit::kFits;
+}
+
+}  // namespace kirvo
