@@ -9,15 +9,3 @@ RuleEditEnd EditRuleLines(World&, const RuleEdit&, bool&) {
 }
 
 }  // namespace kirvo
-
-// TEMPORARY as well: the line tables of the model are declared but not built yet; until they
-// are, every rule counts as fitting. Goes with this file.
-#include "model/LineTables.h"
-
-namespace kirvo {
-
-TableFit CheckTableFit(const RuleRecord&) {
-  return TableFit::kFits;
-}
-
-}  // namespace kirvo

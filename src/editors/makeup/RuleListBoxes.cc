@@ -28,6 +28,8 @@ std::string_view WhyItDoesNotFit(TableFit fit) {
       return "One of its THEN-lines is numbered 0 or above 25.";
     case TableFit::kLabelTwice:
       return "Two of its lines carry the same label.";
+    case TableFit::kLinesOutOfOrder:
+      return "Its lines are not stored in the order the editor keeps them.";
     case TableFit::kFaultyList:
     case TableFit::kFits:
       break;
