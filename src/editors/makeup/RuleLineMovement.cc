@@ -107,42 +107,41 @@ void GroupRight(RuleLineState& s) {
   if (next <= kLastGroupCell && (*CursorRow(s))[next] != 0) s.CursorCell = next;
 }
 
+namespace {
+
+// Down leaves the THEN part only for a THEN-line that exists.
+void DownKey(RuleLineState& s, int screenLines) {
+  if (InIfPart(s) || ThenLineExists(s.tables, s.CursorLine - s.tables.IfCount))
+    LineDown(s, screenLines);
+}
+
+struct MovementKey {
+  uint8_t scanCode;
+  void (*move)(RuleLineState&, int screenLines);
+};
+
+constexpr MovementKey kMovementKeys[] = {
+    {scan::kUp, LineUp},
+    {scan::kDown, DownKey},
+    {scan::kLeft, [](RuleLineState& s, int) { CellLeft(s); }},
+    {scan::kRight, [](RuleLineState& s, int) { CellRight(s); }},
+    {scan::kHome, [](RuleLineState& s, int) { LineStart(s); }},
+    {scan::kEnd, [](RuleLineState& s, int) { LineEnd(s); }},
+    {scan::kPgUp, [](RuleLineState& s, int) { ToRuleName(s); }},
+    {scan::kPgDn, ToLastThenLine},
+    {scan::kCtrlLeft, [](RuleLineState& s, int) { GroupLeft(s); }},
+    {scan::kCtrlRight, [](RuleLineState& s, int) { GroupRight(s); }},
+};
+
+}  // namespace
+
 bool MoveForKey(RuleLineState& s, uint8_t scanCode, int screenLines) {
-  switch (scanCode) {
-    case scan::kUp:
-      LineUp(s, screenLines);
-      return true;
-    case scan::kDown:
-      if (InIfPart(s) || ThenLineExists(s.tables, s.CursorLine - s.tables.IfCount))
-        LineDown(s, screenLines);
-      return true;
-    case scan::kLeft:
-      CellLeft(s);
-      return true;
-    case scan::kRight:
-      CellRight(s);
-      return true;
-    case scan::kHome:
-      LineStart(s);
-      return true;
-    case scan::kEnd:
-      LineEnd(s);
-      return true;
-    case scan::kPgUp:
-      ToRuleName(s);
-      return true;
-    case scan::kPgDn:
-      ToLastThenLine(s, screenLines);
-      return true;
-    case scan::kCtrlLeft:
-      GroupLeft(s);
-      return true;
-    case scan::kCtrlRight:
-      GroupRight(s);
-      return true;
-    default:
-      return false;
+  for (const MovementKey& k : kMovementKeys) {
+    if (k.scanCode != scanCode) continue;
+    k.move(s, screenLines);
+    return true;
   }
+  return false;
 }
 
 }  // namespace kirvo
