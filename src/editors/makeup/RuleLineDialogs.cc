@@ -1,0 +1,87 @@
+#include "editors/makeup/RuleLineDialogs.h"
+
+#include "platform/Cp437.h"
+#include "ui/AnyKey.h"
+#include "ui/Box.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
+
+namespace kirvo {
+
+using namespace kirvo::literals;
+
+namespace {
+
+// Both questions stand below one empty row in the same place; the window is one row taller
+// than the ten rows of the Incorporate box so that its last row does not scroll it.
+PcKey Ask(World& world, std::initializer_list<std::string_view> rows) {
+  NormalColours(world);
+  OpenBox(world, 20, 8, 65, 18);
+  world.console.WriteLine();
+  world.console.WriteLine("┌──────────────────────────────────────────┐"_cp);
+  for (std::string_view row : rows) world.console.WriteLine(row);
+  world.console.Write("└──────────────────────────────────────────┘"_cp);
+  const PcKey key = WaitForAnyKey(world);
+  CloseBox(world);
+  return key;
+}
+
+}  // namespace
+
+bool AskIncorporate(World& world) {
+  const PcKey key = Ask(world, {"│ Incorporate rule, as edited,             │"_cp,
+                                "│   into model in memory?                  │"_cp,
+                                "│                                          │"_cp,
+                                "│             <Y> = Yes                    │"_cp,
+                                "│   any other key = No, return to editing  │"_cp,
+                                "│                                          │"_cp,
+                                "│   (In editing, to quit without saving,   │"_cp,
+                                "│      press <Esc>.)                       │"_cp});
+  return key.ch == 'y' || key.ch == 'Y';
+}
+
+bool AskForget(World& world) {
+  const PcKey key = Ask(world, {"│ Forget editing and leave rule as it was? │"_cp,
+                                "│                                          │"_cp,
+                                "│           <Esc> = Yes                    │"_cp,
+                                "│   any other key = No, return to editing  │"_cp,
+                                "│                                          │"_cp,
+                                "│   (In editing, to incorporate altered    │"_cp,
+                                "│     rule in memory, press <Enter>.)      │"_cp});
+  return key.ch == key::kEsc;
+}
+
+void ReportSignFault(World& world, uint8_t found) {
+  Console& con = world.console;
+  NormalColours(world);
+  con.WriteLine();
+  con.Write(" F10: EXPECTED 121/122 FOR SIGN, GOT ");
+  con.WriteNumber(found);
+  con.WriteLine();
+  WaitForAnyKey(world);
+}
+
+void ShowTableMisfit(World& world, TableFit why) {
+  const char* reason = "";
+  switch (why) {
+    case TableFit::kLineTooLong:
+      reason = "A line holds more than 42 cells.";
+      break;
+    case TableFit::kThenNumberTooHigh:
+      reason = "A THEN-line is numbered 0 or above 25.";
+      break;
+    case TableFit::kLabelTwice:
+      reason = "Two lines have the same label.";
+      break;
+    case TableFit::kFaultyList:
+      reason = "A line is cut short or of an unknown type.";
+      break;
+    case TableFit::kFits:
+      return;
+  }
+  ShowMessageBox(world, {"This rule cannot be edited here:", reason,
+                         "Its lines are left as they are; mend them", "in the makeup file.",
+                         "(Press any key to continue.)"});
+}
+
+}  // namespace kirvo

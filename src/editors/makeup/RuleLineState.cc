@@ -1,0 +1,59 @@
+#include "editors/makeup/RuleLineState.h"
+
+#include "model/TokenCodes.h"
+
+namespace kirvo {
+
+const LineCells* RowOfLine(const RuleLineState& s, int displayLine) {
+  const int ifCount = s.tables.IfCount;
+  if (displayLine <= 1) return nullptr;
+  if (displayLine <= ifCount + 1) {
+    const int row = displayLine - 1;
+    return row <= kTableRows ? &s.tables.IfTable[row] : nullptr;
+  }
+  const int row = displayLine - (ifCount + 1);
+  return row <= kTableRows ? &s.tables.ThenTable[row] : nullptr;
+}
+
+LineCells* MutableCursorRow(RuleLineState& s) {
+  return const_cast<LineCells*>(CursorRow(s));
+}
+
+uint8_t CursorCellValue(const RuleLineState& s) {
+  const LineCells* row = CursorRow(s);
+  if (row == nullptr || s.CursorCell < 1 || s.CursorCell > kLineCells) return 0;
+  return (*row)[s.CursorCell];
+}
+
+bool ThenLineExists(const LineTables& t, int n) {
+  return n >= 1 && n <= kTableRows && t.ThenTable[n][1] != 0;
+}
+
+bool IsLocationTypeCell(const LineCells& line, int cell) {
+  switch (line[2]) {
+    case code::kConstant:
+      return cell >= 3 && (cell - 3) % 4 == 2;
+    case code::kAlpha:
+      return cell == 4 || cell == 8;
+    case code::kCount:
+      return cell == 5 || cell == 7;
+    case code::kInsert:
+      return cell == 4;
+    case code::kDelete:
+      return cell == 3;
+    case code::kSwap:
+      return cell == 3 || cell == 5;
+    default:
+      return false;
+  }
+}
+
+bool IsHiddenCell(const LineCells& line, int cell) {
+  if (cell < 1 || cell > kLineCells) return false;
+  if (cell == 2)
+    return line[2] == code::kConstant || line[2] == code::kAlpha || line[2] == code::kBranching;
+  const uint8_t c = line[cell];
+  return (c == code::kWordPosition || c == code::kRelative) && IsLocationTypeCell(line, cell);
+}
+
+}  // namespace kirvo
