@@ -178,7 +178,7 @@ TEST_F(RuleLineEditorTest, ARuleOfTheListIsRenamedFromItsNameLine) {
   EXPECT_EQ(t.keys.ScreensAtKeys().back().RowText(2).substr(2, 6), "B_RULE");
   // Tab does it too; a name the dialog refuses changes nothing.
   nameChanged = false;
-  Edit(rule, true, "<Tab>A_RULE<Enter><Esc><Esc>");
+  Edit(rule, true, "<Tab>A_RULE<Enter><Space><Esc><Esc>");  // a key for the refusal box
   EXPECT_EQ(rule->name.view(), "B_RULE");
   EXPECT_FALSE(nameChanged);
 }
@@ -236,7 +236,8 @@ TEST_F(RuleLineEditorTest, ARuleTheTablesCannotHoldIsNotEdited) {
       t.model.CreateRule("FAR", List({1, 111, 121, 31, 74, 60}), List({230, 116, 74, 60}));
   const TokenNode* thenLines = rule->thenLines;
   EXPECT_EQ(Edit(rule, true, " "), RuleEditEnd::kForgotten);
-  EXPECT_NE(t.keys.ScreensAtKeys().front().Text().find("A THEN-line is numbered 0 or above 25."),
+  EXPECT_NE(t.keys.ScreensAtKeys().front().Text().find(
+                "One of its THEN-lines is numbered 0 or above 25."),
             std::string::npos);
   EXPECT_EQ(rule->thenLines, thenLines);
 }

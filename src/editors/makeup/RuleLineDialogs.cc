@@ -61,27 +61,4 @@ void ReportSignFault(World& world, uint8_t found) {
   WaitForAnyKey(world);
 }
 
-void ShowTableMisfit(World& world, TableFit why) {
-  const char* reason = "";
-  switch (why) {
-    case TableFit::kLineTooLong:
-      reason = "A line holds more than 42 cells.";
-      break;
-    case TableFit::kThenNumberTooHigh:
-      reason = "A THEN-line is numbered 0 or above 25.";
-      break;
-    case TableFit::kLabelTwice:
-      reason = "Two lines have the same label.";
-      break;
-    case TableFit::kFaultyList:
-      reason = "A line is cut short or of an unknown type.";
-      break;
-    case TableFit::kFits:
-      return;
-  }
-  ShowMessageBox(world, {"This rule cannot be edited here:", reason,
-                         "Its lines are left as they are; mend them", "in the makeup file.",
-                         "(Press any key to continue.)"});
-}
-
 }  // namespace kirvo

@@ -13,7 +13,5 @@ bool AskIncorporate(World& world);
 bool AskForget(World& world);
 // A code found where the sign of a search location belongs, as the tables were filled.
 void ReportSignFault(World& world, uint8_t found);
-// Why a rule whose lines the tables cannot hold is not edited; waits for a key.
-void ShowTableMisfit(World& world, TableFit why);
 
 }  // namespace kirvo

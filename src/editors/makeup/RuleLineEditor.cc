@@ -3,6 +3,7 @@
 #include "editors/makeup/RuleDisplay.h"
 #include "editors/makeup/RuleLineDialogs.h"
 #include "editors/makeup/RuleLineKeys.h"
+#include "editors/makeup/RuleListBoxes.h"
 #include "editors/makeup/RuleNameGlide.h"
 #include "model/LineTables.h"
 #include "ui/AnyKey.h"
@@ -13,7 +14,7 @@ namespace kirvo {
 RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged) {
   // A hand-written line the tables cannot hold would be lost on the way back.
   if (const TableFit fit = CheckTableFit(*edit.rule); fit != TableFit::kFits) {
-    ShowTableMisfit(world, fit);
+    ShowRuleDoesNotFit(world, fit);
     return RuleEditEnd::kForgotten;
   }
   GlideRuleName(world, edit.rule->name.view(), edit.highlightRow);
