@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/makeup/EditMakeup.h"
 #include "engine/OutputOptions.h"
 #include "engine/RuleTrace.h"
 #include "engine/RunModel.h"
@@ -418,7 +419,7 @@ Next HandleKey(Menu& m) {
 EditRunCalls ProgramEditRunCalls() {
   return EditRunCalls{
       [](World& world) { EditorNotBuiltYet(world, "Alphabet"); },
-      [](World& world) { EditorNotBuiltYet(world, "Makeup"); },
+      [](World& world) { EditMakeup(world); },
       [](World& world) { EditorNotBuiltYet(world, "Order"); },
       SetOutputOptions,
       RunModel,

@@ -7,6 +7,9 @@
 
 #include "editors/makeup/RuleLineEditor.h"
 #include "engine/Derivation.h"
+#include "model/DefaultAlphabet.h"
+#include "model/LineTables.h"
+#include "model/TokenCodes.h"
 #include "model/TokenWalker.h"
 #include "platform/SpaceBarBackend.h"
 #include "support/RandomModel.h"
@@ -66,6 +69,33 @@ TEST(RuleLineIncorporation, UnchangedRulesDeriveAsBefore) {
   }
   // The rules did something to the words, or the comparison would prove little.
   EXPECT_GT(wordsChanged, 100);
+}
+
+// The tables stored into a rule bump the model's revision, so a derivation prepared before
+// the edit runs on the edited rule at once.
+TEST(RuleLineIncorporation, AnEditedRuleReachesTheNextRunAtOnce) {
+  testing::TestWorld t;
+  DefaultAlphabet(t.alphabet, "T");
+  FillWorkingCopies(t.alphabet);
+  t.session.batch = t.session.pairMode = true;
+  auto list = [&](std::vector<uint8_t> codes) {
+    TokenNode* l = nullptr;
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it) PushToken(t.model, l, *it);
+    return l;
+  };
+  // A: +cons(*)   1: +voice(*)
+  const RuleRecord* rule = t.model.CreateRule("VOICE", list({1, 111, 121, 31, 74, 60}),
+                                              list({201, 111, 121, 44, 74, 60}));
+  ASSERT_TRUE(t.model.LinkRule(rule));
+  t.model.AppendOrder(t.model.PhonologicalList, rule);
+  Derivation derivation(t.world);
+  EXPECT_EQ(Derived(derivation, {"pata"}), std::vector<std::string>{"bada|+tens/+tens"});
+
+  LineTables tables;
+  LoadLineTables(*rule, tables);
+  tables.ThenTable[1][3] = code::kMinus;  // 1: -voice(*)
+  StoreLineTables(t.model, rule, tables);
+  EXPECT_EQ(Derived(derivation, {"bada"}), std::vector<std::string>{"pata|-tens/-tens"});
 }
 
 }  // namespace

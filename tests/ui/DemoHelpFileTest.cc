@@ -62,8 +62,8 @@ TEST(DemoHelpFile, EveryTopicUpTo38IsThereInCrLfLinesThatFit) {
 // the window would have scrolled its first line away.
 TEST(DemoHelpFile, WrittenTopicsFitTheirScreens) {
   const auto topics = Topics(DemoHelpFile());
-  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 16, 24, 25,
-                    26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
+  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 16, 18, 24,
+                    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
     SCOPED_TRACE("topic " + std::to_string(topic));
     const auto& lines = topics.at(topic - 1);
     std::vector<size_t> pageStarts = {0};
