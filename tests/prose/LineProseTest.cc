@@ -1,6 +1,7 @@
 // The English reading of a line, from its cells to the rows the prose panel shows.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,28 @@ TEST(LineProseTest, RowsAreCutAtTheWidthAsAWindowWrapsThem) {
             (Rows{"", full, full, "yz", "abc", ""}));
   EXPECT_EQ(WrapIntoRows({"abcde"}, 2), (Rows{"ab", "cd", "e"}));
   EXPECT_EQ(WrapIntoRows({"ab"}, 0), (Rows{"a", "b"}));
+}
+
+// A hand-written file can put any byte in any cell; the reading still has its heading and
+// never names a feature past the alphabet's last.
+TEST(LineProseTest, AnyCellsReadWithoutFault) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255), kind(109, 119);
+  for (int i = 0; i < 5000; ++i) {
+    LineCells line{};
+    for (int c = 1; c <= kLineCells; ++c) line[c] = static_cast<uint8_t>(byte(random));
+    if (i % 2 == 0) line[2] = static_cast<uint8_t>(kind(random));
+    const Alphabet alphabet = i % 3 == 0 ? NoFeatures() : FourFeatures();
+    const std::vector<std::string> lines = LineProse(line, i % 4 < 2, alphabet);
+    ASSERT_GE(lines.size(), 2u);
+    for (int f = alphabet.featmax + 1; f <= 5; ++f) {
+      const std::string name(alphabet.FeatureName(f).view());
+      for (const std::string& text : lines) {
+        ASSERT_EQ(text.find("\"" + name + "\""), std::string::npos) << text;
+        ASSERT_EQ(text.find("\"non-" + name + "\""), std::string::npos) << text;
+      }
+    }
+  }
 }
 
 }  // namespace
