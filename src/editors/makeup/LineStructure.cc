@@ -1,0 +1,125 @@
+#include "editors/makeup/LineStructure.h"
+
+#include <algorithm>
+
+#include "editors/makeup/BranchEdits.h"
+#include "editors/makeup/FeatureGroups.h"
+#include "editors/makeup/LineKinds.h"
+#include "editors/makeup/LineStructureBoxes.h"
+#include "editors/makeup/RuleLineMovement.h"
+#include "editors/makeup/ThenLineEdits.h"
+#include "model/TokenCodes.h"
+
+namespace kirvo {
+
+namespace {
+
+bool OnBranching(const LineCells& row) {
+  return row[2] == code::kBranching;
+}
+
+void WriteKind(World& world, RuleLineState& state, LineCells& row, uint8_t kind) {
+  WriteTemplate(row, kind, TemplateInsertLetter(world.alphabet));
+  state.CursorCell = 1;
+}
+
+int ThenNumber(const RuleLineState& state) {
+  return state.CursorLine - (state.tables.IfCount + 1);
+}
+
+// The screen shows screenLines - 1 display lines from TopLine; scrolling back after a line
+// went may not leave the highlight below them.
+void ScrollBack(RuleLineState& state, int lines, int screenLines) {
+  state.TopLine = std::max(1, state.TopLine - lines);
+  state.TopLine = std::max(state.TopLine, state.CursorLine - (screenLines - 2));
+}
+
+void MoveHighlightTo(RuleLineState& state, int displayLine, int screenLines) {
+  while (state.CursorLine > displayLine) LineUp(state, screenLines);
+  while (state.CursorLine < displayLine) LineDown(state, screenLines);
+}
+
+void InsertLine(World& world, RuleLineState& state) {
+  const int screenLines = world.session.ScreenLines;
+  state.CursorCell = 1;
+  if (InIfPart(state)) {
+    if (!MakeBranch(state.tables, state.CursorLine - 1)) return ShowIfLineLimit(world);
+    LineDown(state, screenLines);
+    LineDown(state, screenLines);
+  } else {
+    if (!InsertThenLine(state.tables, ThenNumber(state))) return ShowThenLineLimit(world);
+    LineDown(state, screenLines);
+  }
+}
+
+void DeleteIfLine(World& world, RuleLineState& state) {
+  const int screenLines = world.session.ScreenLines;
+  if (state.tables.IfCount <= 1) return;
+  if (OnBranching(*CursorRow(state))) {
+    ShowBranchingNotDeleted(world);
+  } else {
+    const int parent = RemoveBranch(state.tables, state.CursorLine - 1);
+    if (parent == 0) return;
+    MoveHighlightTo(state, parent + 1, screenLines);
+  }
+  ScrollBack(state, 2, screenLines);
+}
+
+void DeleteThen(World& world, RuleLineState& state) {
+  const int screenLines = world.session.ScreenLines;
+  const int n = ThenNumber(state);
+  const bool last = n == ThenLineCount(state.tables);
+  if (!DeleteThenLine(state.tables, n)) return;
+  if (last) LineUp(state, screenLines);
+  ScrollBack(state, 1, screenLines);
+}
+
+void DeleteLine(World& world, RuleLineState& state) {
+  state.CursorCell = 1;
+  if (InIfPart(state)) return DeleteIfLine(world, state);
+  DeleteThen(world, state);
+}
+
+// After a group went or came the highlight stays on a cell it may rest on.
+void SettleCell(RuleLineState& state) {
+  ClampCell(state);
+  SkipHiddenCell(state, +1);
+}
+
+}  // namespace
+
+void NextLineKind(World& world, RuleLineState& state) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr) return;
+  if (OnBranching(*row)) return ShowBranchingKeepsKind(world);
+  WriteKind(world, state, *row, NextKindInCycle(InIfPart(state), (*row)[2]));
+}
+
+void LineKindByLetter(World& world, RuleLineState& state, uint8_t letter) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr || state.CursorCell > 2) return;
+  const uint8_t kind = KindOfLetter(InIfPart(state), (*row)[2], letter);
+  if (kind == 0) return;
+  if (OnBranching(*row)) return ShowBranchingKeepsKind(world);
+  WriteKind(world, state, *row, kind);
+}
+
+void InsertAtCursor(World& world, RuleLineState& state) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr) return;
+  if (state.CursorCell <= 2) return InsertLine(world, state);
+  if ((*row)[2] != code::kConstant) return;
+  state.CursorCell = InsertGroup(*row, state.CursorCell);
+  SettleCell(state);
+}
+
+void DeleteAtCursor(World& world, RuleLineState& state) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr) return;
+  if (state.CursorCell <= 2) return DeleteLine(world, state);
+  if ((*row)[2] != code::kConstant) return;
+  state.CursorCell = DeleteGroup(*row, state.CursorCell);
+  SettleCell(state);
+}
+
+}  // namespace kirvo
