@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "editors/RuleLineTestSupport.h"
+#include "editors/LineStructureTestSupport.h"
 #include "editors/makeup/BranchEdits.h"
 #include "model/TokenCodes.h"
 
@@ -140,25 +140,7 @@ TEST(BranchEdit, ABranchMadeBeforeOrOnABranchingLineRenumbersItsReferences) {
 TEST(BranchEdit, TwoMoreLinesMayNotPass25) {
   for (const auto& [count, made] : std::map<int, bool>{{23, true}, {24, false}, {25, false}}) {
     SCOPED_TRACE(count);
-    // A chain: each Branching-type line names the next one and a plain line.
-    LineTables t;
-    t.IfCount = count;
-    for (int row = 1; row <= count; ++row) {
-      LineCells& line = t.IfTable[row];
-      line[1] = static_cast<uint8_t>(row);
-      if (row % 2 == 1 && row + 2 <= count) {
-        line[2] = 114;
-        line[3] = code::LabelRef(static_cast<uint8_t>(row + 1));
-        line[4] = code::kAnd;
-        line[5] = code::LabelRef(static_cast<uint8_t>(row + 2));
-      } else {
-        line[2] = 111;
-        line[3] = 121;
-        line[4] = 31;
-        line[5] = 74;
-        line[6] = 60;
-      }
-    }
+    LineTables t = testing::Chain(count);
     const LineTables before = t;
     EXPECT_EQ(MakeBranch(t, count), made);
     EXPECT_EQ(t.IfCount, made ? 25 : count);

@@ -17,6 +17,23 @@ inline Cells RowCells(const LineCells& row) {
   return cells;
 }
 
+// IF-lines A to the count's letter in a chain: A names B and C, C names D and E, and so on;
+// the other lines are plain. With an odd count every line is named.
+inline LineTables Chain(int count) {
+  LineTables t;
+  t.IfCount = count;
+  for (int row = 1; row <= count; ++row) {
+    const auto label = static_cast<uint8_t>(row);
+    const Cells line = row % 2 == 1 && row + 2 <= count
+                           ? Cells{label, 114, static_cast<uint8_t>(141 + row), 81,
+                                   static_cast<uint8_t>(142 + row)}
+                           : PlainLine(label);
+    std::copy(line.begin(), line.end(), t.IfTable[row].begin() + 1);
+  }
+  t.ThenTable[1] = LineCells{0, 201, 111, 121, 31, 74, 60};
+  return t;
+}
+
 class LineStructureTest : public RuleLineTest {
  protected:
   // Runs the edit with one key for a box it may show; whether the box came is the answer.
