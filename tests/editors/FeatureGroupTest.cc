@@ -29,19 +29,32 @@ std::vector<int> Features(const LineCells& line) {
   return features;
 }
 
+// An edit on a cell of a line of groups, and the groups and the highlight after it.
+struct Case {
+  int groups, cell;
+  std::vector<int> features;
+  int cellAfter;
+};
+
 class FeatureGroupEdit : public testing::LineStructureTest {
  protected:
   RuleLineState StateOn(int groups, int cell) {
     return StateOf(Tables({Groups(groups), {201, 111, 121, 31, 74, 60}}), 2, cell);
   }
+  void Expect(const Case& c, void (*edit)(World&, RuleLineState&)) {
+    SCOPED_TRACE(::testing::Message() << c.groups << " groups, cell " << c.cell);
+    RuleLineState s = StateOn(c.groups, c.cell);
+    edit(t.world, s);
+    EXPECT_EQ(Features(*CursorRow(s)), c.features);
+    EXPECT_EQ(s.CursorCell, c.cellAfter);
+    // Under ten groups the cells after the last are empty.
+    if (c.features.size() < 10) {
+      EXPECT_EQ((*CursorRow(s))[42], 0);
+    }
+  }
 };
 
 TEST_F(FeatureGroupEdit, InsertPutsTheTemplateAfterTheHighlightedGroup) {
-  struct Case {
-    int groups, cell;
-    std::vector<int> features;
-    int cellAfter;
-  };
   const Case cases[] = {
       {1, 3, {2, 1}, 7},             // one group: the template second
       {1, 6, {2, 1}, 10},            // from the location value, onto the new one's
@@ -50,24 +63,13 @@ TEST_F(FeatureGroupEdit, InsertPutsTheTemplateAfterTheHighlightedGroup) {
       {9, 35, {2, 3, 4, 5, 6, 7, 8, 9, 10, 1}, 39},  // the tenth
       {10, 3, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3},  // ten is all a line holds
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.groups << " groups, cell " << c.cell);
-    RuleLineState s = StateOn(c.groups, c.cell);
-    InsertAtCursor(t.world, s);
-    EXPECT_EQ(Features(*CursorRow(s)), c.features);
-    EXPECT_EQ(s.CursorCell, c.cellAfter);
-  }
+  for (const Case& c : cases) Expect(c, InsertAtCursor);
   RuleLineState s = StateOn(1, 3);
   InsertAtCursor(t.world, s);
   EXPECT_EQ(RowCells(*CursorRow(s)), (Cells{1, 111, 121, 32, 74, 60, 121, 31, 74, 60}));
 }
 
 TEST_F(FeatureGroupEdit, DeleteTakesTheHighlightedGroupAndKeepsTheLast) {
-  struct Case {
-    int groups, cell;
-    std::vector<int> features;
-    int cellAfter;
-  };
   const Case cases[] = {
       {3, 3, {3, 4}, 3},    // the first: the highlight on the group that took its place
       {3, 8, {2, 4}, 4},    // the second: onto the same cell of the first
@@ -75,14 +77,7 @@ TEST_F(FeatureGroupEdit, DeleteTakesTheHighlightedGroupAndKeepsTheLast) {
       {10, 39, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 35},
       {1, 3, {2}, 3},  // the only group stays
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.groups << " groups, cell " << c.cell);
-    RuleLineState s = StateOn(c.groups, c.cell);
-    DeleteAtCursor(t.world, s);
-    EXPECT_EQ(Features(*CursorRow(s)), c.features);
-    EXPECT_EQ(s.CursorCell, c.cellAfter);
-    EXPECT_EQ((*CursorRow(s))[42], 0);
-  }
+  for (const Case& c : cases) Expect(c, DeleteAtCursor);
 }
 
 TEST_F(FeatureGroupEdit, GroupsGrowToTenAndShrinkToOne) {

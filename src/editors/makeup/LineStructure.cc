@@ -86,6 +86,18 @@ void SettleCell(RuleLineState& state) {
   SkipHiddenCell(state, +1);
 }
 
+// Insert and Delete act on the line from its label or glosstype, and on a feature group from
+// the cells of a Constant-type line's groups.
+void LineOrGroup(World& world, RuleLineState& state, void (*lineEdit)(World&, RuleLineState&),
+                 int (*groupEdit)(LineCells&, int)) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr) return;
+  if (state.CursorCell <= 2) return lineEdit(world, state);
+  if ((*row)[2] != code::kConstant) return;
+  state.CursorCell = groupEdit(*row, state.CursorCell);
+  SettleCell(state);
+}
+
 }  // namespace
 
 void NextLineKind(World& world, RuleLineState& state) {
@@ -105,21 +117,11 @@ void LineKindByLetter(World& world, RuleLineState& state, uint8_t letter) {
 }
 
 void InsertAtCursor(World& world, RuleLineState& state) {
-  LineCells* row = MutableCursorRow(state);
-  if (row == nullptr) return;
-  if (state.CursorCell <= 2) return InsertLine(world, state);
-  if ((*row)[2] != code::kConstant) return;
-  state.CursorCell = InsertGroup(*row, state.CursorCell);
-  SettleCell(state);
+  LineOrGroup(world, state, InsertLine, InsertGroup);
 }
 
 void DeleteAtCursor(World& world, RuleLineState& state) {
-  LineCells* row = MutableCursorRow(state);
-  if (row == nullptr) return;
-  if (state.CursorCell <= 2) return DeleteLine(world, state);
-  if ((*row)[2] != code::kConstant) return;
-  state.CursorCell = DeleteGroup(*row, state.CursorCell);
-  SettleCell(state);
+  LineOrGroup(world, state, DeleteLine, DeleteGroup);
 }
 
 }  // namespace kirvo
