@@ -100,6 +100,18 @@ TEST_F(LineStructureEdit, DeleteLeavesTheOnlyLinesAndTheRuleNameAlone) {
   }
 }
 
+TEST_F(LineStructureEdit, ARowThatHoldsNoLineIsLeftAlone) {
+  // A rule read from a file without THEN-lines, the highlight below line A.
+  const LineTables noThen = Tables({PlainLine(1)});
+  RuleLineState s = StateOf(noThen, 3, 1);
+  EXPECT_FALSE(ShowsBox([&] { InsertAtCursor(t.world, s); }));
+  EXPECT_FALSE(ShowsBox([&] { LineKindByLetter(t.world, s, 'D'); }));
+  NextLineKind(t.world, s);
+  DeleteAtCursor(t.world, s);
+  EXPECT_EQ(s.tables.ThenTable, noThen.ThenTable);
+  EXPECT_EQ(s.CursorLine, 3);
+}
+
 TEST_F(LineStructureEdit, ABranchingTypeLineIsNotDeleted) {
   RuleLineState s = StateOf(Chain(3), 2, 1, 4);
   EXPECT_TRUE(ShowsBox([&] { DeleteAtCursor(t.world, s); }));

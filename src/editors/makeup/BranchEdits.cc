@@ -101,7 +101,7 @@ bool MakeBranch(LineTables& t, int line) {
 }
 
 int RemoveBranch(LineTables& t, int x) {
-  if (x < 1 || x > t.IfCount || IsBranching(t.IfTable[x])) return 0;
+  if (t.IfCount > kTableRows || x < 1 || x > t.IfCount || IsBranching(t.IfTable[x])) return 0;
   const Namers namers = NamersOf(t, x);
   if (namers.count != 1) return 0;
   const int parent = namers.first;

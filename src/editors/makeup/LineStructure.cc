@@ -14,6 +14,13 @@ namespace kirvo {
 
 namespace {
 
+// The row of the line the highlight is on; none on the rule-name line or a row that holds no
+// line (a THEN part without lines, read from a file).
+LineCells* LineUnderHighlight(RuleLineState& state) {
+  LineCells* row = MutableCursorRow(state);
+  return row != nullptr && (*row)[1] != 0 ? row : nullptr;
+}
+
 bool OnBranching(const LineCells& row) {
   return row[2] == code::kBranching;
 }
@@ -43,11 +50,13 @@ void InsertLine(World& world, RuleLineState& state) {
   const int screenLines = world.session.ScreenLines;
   state.CursorCell = 1;
   if (InIfPart(state)) {
-    if (!MakeBranch(state.tables, state.CursorLine - 1)) return ShowIfLineLimit(world);
+    if (state.tables.IfCount + 2 > kEditorLineLimit) return ShowIfLineLimit(world);
+    if (!MakeBranch(state.tables, state.CursorLine - 1)) return;
     LineDown(state, screenLines);
     LineDown(state, screenLines);
   } else {
-    if (!InsertThenLine(state.tables, ThenNumber(state))) return ShowThenLineLimit(world);
+    if (ThenLineCount(state.tables) >= kEditorLineLimit) return ShowThenLineLimit(world);
+    if (!InsertThenLine(state.tables, ThenNumber(state))) return;
     LineDown(state, screenLines);
   }
 }
@@ -90,7 +99,7 @@ void SettleCell(RuleLineState& state) {
 // the cells of a Constant-type line's groups.
 void LineOrGroup(World& world, RuleLineState& state, void (*lineEdit)(World&, RuleLineState&),
                  int (*groupEdit)(LineCells&, int)) {
-  LineCells* row = MutableCursorRow(state);
+  LineCells* row = LineUnderHighlight(state);
   if (row == nullptr) return;
   if (state.CursorCell <= 2) return lineEdit(world, state);
   if ((*row)[2] != code::kConstant) return;
@@ -101,14 +110,14 @@ void LineOrGroup(World& world, RuleLineState& state, void (*lineEdit)(World&, Ru
 }  // namespace
 
 void NextLineKind(World& world, RuleLineState& state) {
-  LineCells* row = MutableCursorRow(state);
+  LineCells* row = LineUnderHighlight(state);
   if (row == nullptr) return;
   if (OnBranching(*row)) return ShowBranchingKeepsKind(world);
   WriteKind(world, state, *row, NextKindInCycle(InIfPart(state), (*row)[2]));
 }
 
 void LineKindByLetter(World& world, RuleLineState& state, uint8_t letter) {
-  LineCells* row = MutableCursorRow(state);
+  LineCells* row = LineUnderHighlight(state);
   if (row == nullptr || state.CursorCell > 2) return;
   const uint8_t kind = KindOfLetter(InIfPart(state), (*row)[2], letter);
   if (kind == 0) return;
