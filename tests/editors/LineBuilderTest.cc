@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "editors/MakeupEditorFixture.h"
 #include "editors/RuleLineTestSupport.h"
 #include "editors/makeup/LineBuilders.h"
 #include "model/MakeupReader.h"
 #include "model/MakeupWriter.h"
-#include "platform/Cp437.h"
 #include "ui/Colours.h"
 
 namespace kirvo {
@@ -18,16 +18,6 @@ namespace {
 using testing::Cells;
 using testing::StateOf;
 using testing::Tables;
-
-std::string Area(const Screen& s, int left, int top, int right, int bottom) {
-  std::string text;
-  for (int row = top; row <= bottom; ++row) {
-    std::string cells;
-    for (int c = left; c <= right; ++c) cells += static_cast<char>(s.At(c, row).ch);
-    text += Cp437ToUtf8(cells) + "\n";
-  }
-  return text;
-}
 
 std::vector<uint8_t> Codes(const TokenNode* list) {
   std::vector<uint8_t> codes;
@@ -59,12 +49,13 @@ TEST_F(LineBuilderTest, PlusSegmentStaysPlusWithABoxSaying) {
   t.keys.Script(" ");
   Step(true);
   EXPECT_EQ(Row(2)[3], 121);
-  EXPECT_EQ(Area(t.keys.ScreensAtKeys().at(0), 20, 8, 72, 11),
+  EXPECT_EQ(testing::ScreenArea(t.keys.ScreensAtKeys().at(0), 20, 8, 72, 11),
             "┌───────────────────────────────────────────────────┐\n"
             "│  For the feature \"segment\",                       │\n"
             "│  the value \"-\" has not been assigned a function.  │\n"
             "└───────────────────────────────────────────────────┘\n");
-  EXPECT_EQ(Area(t.console.screen(), 20, 8, 72, 11), Area(Screen{}, 20, 8, 72, 11));
+  EXPECT_EQ(testing::ScreenArea(t.console.screen(), 20, 8, 72, 11),
+            testing::ScreenArea(Screen{}, 20, 8, 72, 11));
   TypedCellKey(t.world, s, '-');
   EXPECT_EQ(Row(2)[3], 122);
   EXPECT_EQ(t.keys.KeysLeft(), 0u);
@@ -88,7 +79,7 @@ TEST_F(LineBuilderTest, ShiftTabOffersTheListAtTheSearchedFeatureAndKeepsTheMinu
   ShiftTabCell(t.world, s);
   EXPECT_EQ(Row(2)[6], 245);
   const Screen& list = t.keys.ScreensAtKeys().at(0);
-  EXPECT_EQ(Area(list, 69, 18, 76, 18), "voice   \n");
+  EXPECT_EQ(testing::ScreenArea(list, 69, 18, 76, 18), "voice   \n");
   EXPECT_EQ(list.At(69, 18).attr, 0x4F);
   // Anywhere else Shift+Tab reads no key.
   At(2, 4);
