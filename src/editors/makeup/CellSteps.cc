@@ -16,8 +16,8 @@ namespace {
 constexpr int kNoSkip = -1000;
 constexpr int kNearestLocation = -6, kFarthestLocation = 6;
 constexpr int kLastCountStep = 9;  // the counts a Count-type line steps through: 0..9
-// Tab in a THEN-line changes the type of a location this near the focus only; one further
-// out is stepped instead (a word-position location that far out is rarely meant).
+// Tab in a THEN-line changes the type only of a location this near the focus; one further
+// out steps on as with Space.
 constexpr int kThenTypeReach = 3;
 
 // The value after (or before) value among low..high without skip, wrapping at both ends. A
