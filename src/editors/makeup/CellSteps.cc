@@ -1,0 +1,262 @@
+#include "editors/makeup/CellSteps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "editors/makeup/CellRoles.h"
+#include "editors/makeup/LocationTypes.h"
+#include "model/TokenCodes.h"
+
+namespace kirvo {
+
+namespace {
+
+constexpr int kNoSkip = -1000;
+constexpr int kNearestLocation = -6, kFarthestLocation = 6;
+constexpr int kLastCountStep = 9;  // the counts a Count-type line steps through: 0..9
+// Tab in a THEN-line changes the type only of a location this near the focus; one further
+// out steps on as with Space.
+constexpr int kThenTypeReach = 3;
+
+// The value after (or before) value among low..high without skip, wrapping at both ends. A
+// value outside the range enters it as if it stood just beyond the end it leaves from.
+int StepThrough(int value, int low, int high, bool forward, int skip = kNoSkip) {
+  int v = value;
+  for (int tries = 0; tries <= high - low + 1; ++tries) {
+    if (forward) {
+      v = (v < low || v >= high) ? low : v + 1;
+    } else {
+      v = (v > high || v <= low) ? high : v - 1;
+    }
+    if (v != skip) return v;
+  }
+  return value;
+}
+
+uint8_t StepCode(uint8_t value, int low, int high, bool forward, int skip = kNoSkip) {
+  return static_cast<uint8_t>(StepThrough(value, low, high, forward, skip));
+}
+
+// The lowest feature index a feature cell of the line steps to, and one it passes over.
+struct FeatureRange {
+  int low;
+  int skip = kNoSkip;
+};
+
+FeatureRange FeatureRangeOf(const LineCells& line) {
+  switch (line[2]) {
+    case code::kAlpha:
+      return {-2, -1};  // "segment" says nothing in a comparison of two segments
+    case code::kCount:
+      return {line[3] == code::kPlus ? -1 : 0};  // only plus "segment" counts every segment
+    default:
+      return {0};
+  }
+}
+
+bool IsMinusSearch(uint8_t c) {
+  return c >= kMinusFeatureCell;
+}
+
+void FlipSearchSign(LineCells& line, int signCell) {
+  if (signCell >= kLineCells) return;
+  uint8_t& feature = line[signCell + 1];
+  if (code::IsFeature(feature)) {
+    feature = static_cast<uint8_t>(feature + kMinusFeatureCell);
+  } else if (code::IsFeature(static_cast<uint8_t>(feature - kMinusFeatureCell))) {
+    feature = static_cast<uint8_t>(feature - kMinusFeatureCell);
+  }
+}
+
+// A letter outside the alphabet (typed with a letter key) has no place in it: a step brings
+// in the alphabet's first letter.
+void StepLetter(uint8_t& letter, std::string_view letters, bool forward) {
+  if (letters.empty()) return;
+  const auto at = letters.find(static_cast<char>(letter));
+  if (at == std::string_view::npos) {
+    letter = static_cast<uint8_t>(letters.front());
+    return;
+  }
+  const int n = static_cast<int>(letters.size());
+  const int next = (static_cast<int>(at) + (forward ? 1 : n - 1)) % n;
+  letter = static_cast<uint8_t>(letters[static_cast<std::size_t>(next)]);
+}
+
+CellEffect StepSign(LineCells& line, int cell) {
+  uint8_t& sign = line[cell];
+  if (sign == code::kMinus) {
+    sign = code::kPlus;
+  } else if (sign == code::kPlus) {
+    if (cell < kLineCells && line[cell + 1] == code::kSegment)
+      return CellEffect::kRefuseSegmentMinus;
+    sign = code::kMinus;
+  }
+  return CellEffect::kNone;
+}
+
+// The same distance on the other side of the focus (or of the word's edge); a location that
+// the cells could not hold there (0 is an empty cell) stays.
+void MirrorLocation(uint8_t& value) {
+  const auto mirrored = static_cast<uint8_t>(2 * code::kLocationBase - value);
+  if (mirrored != 0) value = mirrored;
+}
+
+bool OnMinusSide(uint8_t value) {
+  return code::LocationOffset(value) < 0;
+}
+
+bool IsDigit(uint8_t ch, int last) {
+  return ch >= '0' && ch <= '0' + last;
+}
+
+CellEffect TypeDigit(uint8_t& c, CellRole role, bool ifLine, uint8_t ch) {
+  if (!ifLine) return CellEffect::kNone;
+  const int digit = ch - '0';
+  if (role == CellRole::kCount) c = code::Count(digit);
+  if (role == CellRole::kLocationValue && IsDigit(ch, kFarthestLocation))
+    c = code::LocationValue(OnMinusSide(c) ? -digit : digit);
+  return CellEffect::kNone;
+}
+
+}  // namespace
+
+int FeatureCount(const Alphabet& alphabet) {
+  return std::clamp(alphabet.featmax, 0, kMaxFeatures);
+}
+
+int FeatureIndexOfCell(uint8_t cell) {
+  return code::FeatureIndex(IsMinusSearch(cell) ? static_cast<uint8_t>(cell - kMinusFeatureCell)
+                                                : cell);
+}
+
+uint8_t FeatureCellFor(uint8_t previousCell, int index) {
+  const uint8_t feature = code::Feature(index);
+  return IsMinusSearch(previousCell) ? static_cast<uint8_t>(feature + kMinusFeatureCell) : feature;
+}
+
+CellEffect StepCell(LineCells& line, int cell, bool forward, const Alphabet& alphabet) {
+  const int featmax = FeatureCount(alphabet);
+  const CellRole role = RoleOf(line, cell);
+  if (role == CellRole::kNone) return CellEffect::kNone;
+  uint8_t& c = line[cell];
+  switch (role) {
+    case CellRole::kLabel:
+      return CellEffect::kShowProse;
+    case CellRole::kLetter:
+      StepLetter(c, alphabet.LetterString.view(), forward);
+      break;
+    case CellRole::kSearchSign:
+      FlipSearchSign(line, cell);
+      break;
+    case CellRole::kFeature: {
+      const FeatureRange range = FeatureRangeOf(line);
+      c = code::Feature(
+          StepThrough(code::FeatureIndex(c), range.low, featmax, forward, range.skip));
+      break;
+    }
+    case CellRole::kSearchFeature:
+      c = FeatureCellFor(c, StepThrough(FeatureIndexOfCell(c), 0, featmax, forward));
+      break;
+    case CellRole::kLocationValue:
+      c = StepCode(c, code::LocationValue(kNearestLocation), code::LocationValue(kFarthestLocation),
+                   forward, line[cell - 1] == code::kWordPosition ? code::kLocationBase : kNoSkip);
+      break;
+    case CellRole::kRelation:
+      c = StepCode(c, code::kEqual, code::kNotEqual, forward);
+      break;
+    case CellRole::kConjunction:
+      c = StepCode(c, code::kAnd, code::kOr, forward);
+      break;
+    case CellRole::kComparison:
+      c = StepCode(c, code::kLess, code::kGreater, true);  // one way round with either key
+      break;
+    case CellRole::kCount:
+      c = StepCode(c, code::Count(0), code::Count(kLastCountStep), forward);
+      break;
+    case CellRole::kSign:
+      return StepSign(line, cell);
+    default:
+      break;
+  }
+  return CellEffect::kNone;
+}
+
+CellEffect TabStep(RuleLineState& state, const Alphabet& alphabet) {
+  LineCells* row = MutableCursorRow(state);
+  if (row == nullptr) return CellEffect::kNone;
+  LineCells& line = *row;
+  const bool ifLine = InIfPart(state);
+  int& cell = state.CursorCell;
+  CellRole role = RoleOf(line, cell);
+  if (!ifLine && role == CellRole::kLetter) return CellEffect::kChooseLetter;
+  if (role == CellRole::kSearchSign && cell < kLineCells) role = RoleOf(line, ++cell);
+  // The last step of a location's types: a search becomes word-position again.
+  if (role == CellRole::kSearchFeature) {
+    line[cell - 1] = code::kWordPosition;
+    line[cell] = code::LocationValue(1);
+    return CellEffect::kNone;
+  }
+  if (role == CellRole::kFeature) return CellEffect::kChooseFeature;
+  // A Branching-type line keeps its kind: its branches would be left without a parent.
+  if (role == CellRole::kLabel || (role == CellRole::kKindWord && !IsHiddenCell(line, cell)))
+    return line[2] == code::kBranching ? CellEffect::kNone : CellEffect::kNextLineKind;
+  if (role == CellRole::kLocationValue &&
+      (ifLine || std::abs(code::LocationOffset(line[cell])) <= kThenTypeReach)) {
+    CycleLocationType(line, cell, ifLine, FeatureCount(alphabet));
+    return CellEffect::kNone;
+  }
+  if (ifLine && role == CellRole::kLabelRef) {
+    std::swap(line[3], line[5]);
+    cell = cell == 3 ? 5 : 3;
+    return CellEffect::kNone;
+  }
+  state.StepForward = true;
+  return StepCell(line, cell, true, alphabet);
+}
+
+CellEffect ShiftTabStep(const RuleLineState& state) {
+  const LineCells* row = CursorRow(state);
+  if (row == nullptr || RoleOf(*row, state.CursorCell) != CellRole::kSearchFeature)
+    return CellEffect::kNone;
+  return CellEffect::kChooseFeature;
+}
+
+CellEffect TypeOnCell(LineCells& line, int cell, bool ifLine, uint8_t ch) {
+  const CellRole role = RoleOf(line, cell);
+  if (role == CellRole::kNone) return CellEffect::kNone;
+  uint8_t& c = line[cell];
+  if (IsDigit(ch, 9)) return TypeDigit(c, role, ifLine, ch);
+  switch (ch) {
+    case '<':
+    case ',':
+      if (role == CellRole::kComparison) c = code::kLess;
+      break;
+    case '>':
+    case '.':
+      if (role == CellRole::kComparison) c = code::kGreater;
+      break;
+    case '=':
+      if (role == CellRole::kComparison) c = code::kEqualTo;
+      if (role == CellRole::kRelation) c = code::kEqual;
+      [[fallthrough]];
+    case '+':
+      if (role == CellRole::kLabelRef) return CellEffect::kMoveBranchDown;
+      if (role == CellRole::kLocationValue && OnMinusSide(c)) MirrorLocation(c);
+      break;
+    case '-':
+      if (role == CellRole::kLabelRef) return CellEffect::kMoveBranchUp;
+      if (role == CellRole::kLocationValue) MirrorLocation(c);
+      if (role == CellRole::kSign && (c == code::kPlus || c == code::kMinus))
+        c = c == code::kPlus ? code::kMinus : code::kPlus;
+      if (role == CellRole::kSearchSign) FlipSearchSign(line, cell);
+      break;
+    default:
+      if (role == CellRole::kLetter && ch >= 'a' && ch <= 'z') c = ch;
+      break;
+  }
+  return CellEffect::kNone;
+}
+
+}  // namespace kirvo
