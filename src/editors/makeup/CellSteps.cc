@@ -199,9 +199,10 @@ CellEffect TabStep(RuleLineState& state, const Alphabet& alphabet) {
     return CellEffect::kNone;
   }
   if (role == CellRole::kFeature) return CellEffect::kChooseFeature;
-  // A Branching-type line keeps its kind: its branches would be left without a parent.
+  // A Branching-type line's kind is refused there, with its box: its branches would be left
+  // without a parent.
   if (role == CellRole::kLabel || (role == CellRole::kKindWord && !IsHiddenCell(line, cell)))
-    return line[2] == code::kBranching ? CellEffect::kNone : CellEffect::kNextLineKind;
+    return CellEffect::kNextLineKind;
   if (role == CellRole::kLocationValue &&
       (ifLine || std::abs(code::LocationOffset(line[cell])) <= kThenTypeReach)) {
     CycleLocationType(line, cell, ifLine, FeatureCount(alphabet));

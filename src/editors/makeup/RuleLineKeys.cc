@@ -1,5 +1,7 @@
 #include "editors/makeup/RuleLineKeys.h"
 
+#include "editors/makeup/LineBuilders.h"
+#include "editors/makeup/LineStructure.h"
 #include "editors/makeup/RuleLineDialogs.h"
 #include "editors/makeup/RuleLineHelp.h"
 #include "editors/makeup/RuleLineMovement.h"
@@ -35,21 +37,41 @@ void Rename(RuleLineSession& s) {
   if (s.edit.existing && RenameRule(s.world, s.edit.rule)) s.nameChanged = true;
 }
 
+// Space and Backspace: on a label the line is told in prose; elsewhere the cell's value steps.
 void Step(RuleLineSession& s, PcKey key) {
   s.state.StepForward = key.ch == ' ';
   if (s.state.CursorLine == 1) return Rename(s);
-  // On a label the line is told in prose; elsewhere the cell's value steps. Both come with
-  // the line builders.
+  CycleCell(s.world, s.state);
 }
 
 void Tab(RuleLineSession& s, PcKey) {
   if (s.state.CursorLine == 1) return Rename(s);
-  // Each cell's Tab comes with the line builders.
+  TabCell(s.world, s.state);
 }
 
-// The keys that change the lines' structure or a cell's value, which the line builders and
-// the structural edits bring; until then they leave the lines as they are.
-void ChangesLines(RuleLineSession&, PcKey) {}
+void ShiftTab(RuleLineSession& s, PcKey) {
+  ShiftTabCell(s.world, s.state);
+}
+
+void Insert(RuleLineSession& s, PcKey) {
+  InsertAtCursor(s.world, s.state);
+}
+
+void Delete(RuleLineSession& s, PcKey) {
+  DeleteAtCursor(s.world, s.state);
+}
+
+// A letter on the label or the glosstype changes the line's kind; elsewhere it is typed on the
+// cell (a lower-case letter on an INSERT letter).
+void Letter(RuleLineSession& s, PcKey key) {
+  if (s.state.CursorCell <= 2) return LineKindByLetter(s.world, s.state, key.ch);
+  TypedCellKey(s.world, s.state, key.ch);
+}
+
+// Digits, signs and the comparison keys.
+void Typed(RuleLineSession& s, PcKey key) {
+  TypedCellKey(s.world, s.state, key.ch);
+}
 
 struct Binding {
   bool extended;
@@ -60,24 +82,24 @@ struct Binding {
 
 constexpr Binding kKeys[] = {
     {true, scan::kF1, scan::kF1, true, ContextHelp},
-    {true, scan::kInsert, scan::kInsert, false, ChangesLines},
-    {true, scan::kDelete, scan::kDelete, false, ChangesLines},
-    {true, scan::kShiftTab, scan::kShiftTab, false, ChangesLines},
+    {true, scan::kInsert, scan::kInsert, false, Insert},
+    {true, scan::kDelete, scan::kDelete, false, Delete},
+    {true, scan::kShiftTab, scan::kShiftTab, false, ShiftTab},
     {false, key::kEnter, key::kEnter, true, Incorporate},
     {false, key::kEsc, key::kEsc, true, Forget},
     {false, key::kSpace, key::kSpace, true, Step},
     {false, key::kBackspace, key::kBackspace, true, Step},
     {false, key::kTab, key::kTab, true, Tab},
-    {false, 'A', 'Z', false, ChangesLines},
-    {false, 'a', 'z', false, ChangesLines},
-    {false, '0', '9', false, ChangesLines},
-    {false, '<', '<', false, ChangesLines},
-    {false, ',', ',', false, ChangesLines},
-    {false, '>', '>', false, ChangesLines},
-    {false, '.', '.', false, ChangesLines},
-    {false, '=', '=', false, ChangesLines},
-    {false, '+', '+', false, ChangesLines},
-    {false, '-', '-', false, ChangesLines},
+    {false, 'A', 'Z', false, Letter},
+    {false, 'a', 'z', false, Letter},
+    {false, '0', '9', false, Typed},
+    {false, '<', '<', false, Typed},
+    {false, ',', ',', false, Typed},
+    {false, '>', '>', false, Typed},
+    {false, '.', '.', false, Typed},
+    {false, '=', '=', false, Typed},
+    {false, '+', '+', false, Typed},
+    {false, '-', '-', false, Typed},
 };
 
 }  // namespace
