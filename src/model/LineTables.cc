@@ -29,28 +29,6 @@ SearchCodes UnfoldSearch(uint8_t cell) {
   return {code::kPlus, cell};
 }
 
-// Whether the cell holds a location's type in a line of this kind. The fold makes every
-// location two cells, so each kind has its locations at fixed cells; only there is a 75 a
-// search, since a letter to insert or a location value may be 75 as well.
-bool IsLocationTypeCell(uint8_t glosstype, int cell) {
-  switch (glosstype) {
-    case code::kConstant:  // groups of sign, feature, location from cell 3
-      return cell >= 5 && (cell - 5) % 4 == 0;
-    case code::kAlpha:
-      return cell == 4 || cell == 8;
-    case code::kCount:
-      return cell == 5 || cell == 7;
-    case code::kInsert:
-      return cell == 4;
-    case code::kDelete:
-      return cell == 3;
-    case code::kSwap:
-      return cell == 3 || cell == 5;
-    default:
-      return false;
-  }
-}
-
 // ---- Token lines to cells
 
 // The cells of one line from cell 1, as many as it needs, whether a row can hold them or not.
@@ -206,6 +184,25 @@ TableFit CheckPart(const TokenNode* list, bool ifPart) {
 }
 
 }  // namespace
+
+bool IsLocationTypeCell(uint8_t glosstype, int cell) {
+  switch (glosstype) {
+    case code::kConstant:  // groups of sign, feature, location from cell 3
+      return cell >= 5 && (cell - 5) % 4 == 0;
+    case code::kAlpha:
+      return cell == 4 || cell == 8;
+    case code::kCount:
+      return cell == 5 || cell == 7;
+    case code::kInsert:
+      return cell == 4;
+    case code::kDelete:
+      return cell == 3;
+    case code::kSwap:
+      return cell == 3 || cell == 5;
+    default:
+      return false;
+  }
+}
 
 TableFit CheckTableFit(const RuleRecord& rule) {
   const TableFit ifFit = CheckPart(rule.ifLines, true);

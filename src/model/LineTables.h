@@ -34,6 +34,11 @@ struct LineTables {
   int IfCount = 0;  // IF-lines, in rows 1..IfCount
 };
 
+// Whether the cell holds a location's type in a line of this glosstype. Every location takes
+// two cells in the tables, so each kind has its locations at fixed cells; only there is a 75
+// a search, since a letter to insert or a location value may be 75 as well.
+bool IsLocationTypeCell(uint8_t glosstype, int cell);
+
 // Why a rule cannot be edited in the tables without losing part of it (a hand-written file
 // may hold what the editor never makes).
 enum class TableFit {

@@ -29,25 +29,6 @@ bool ThenLineExists(const LineTables& t, int n) {
   return n >= 1 && n <= kTableRows && t.ThenTable[n][1] != 0;
 }
 
-bool IsLocationTypeCell(const LineCells& line, int cell) {
-  switch (line[2]) {
-    case code::kConstant:
-      return cell >= 3 && (cell - 3) % 4 == 2;
-    case code::kAlpha:
-      return cell == 4 || cell == 8;
-    case code::kCount:
-      return cell == 5 || cell == 7;
-    case code::kInsert:
-      return cell == 4;
-    case code::kDelete:
-      return cell == 3;
-    case code::kSwap:
-      return cell == 3 || cell == 5;
-    default:
-      return false;
-  }
-}
-
 bool IsHiddenCell(const LineCells& line, int cell) {
   if (cell < 1 || cell > kLineCells) return false;
   if (cell == 2)

@@ -35,7 +35,9 @@ uint8_t CursorCellValue(const RuleLineState& s);
 bool ThenLineExists(const LineTables& t, int n);
 
 // Cells a line kind places a location type in (73, 74 or 75 follows in the table).
-bool IsLocationTypeCell(const LineCells& line, int cell);
+inline bool IsLocationTypeCell(const LineCells& line, int cell) {
+  return IsLocationTypeCell(line[2], cell);
+}
 // The cells the highlight never rests on: a word-position or relative location's type cell
 // (the location is one item, reached through its value) and the glosstype of the kinds that
 // show no word for it.
