@@ -145,14 +145,6 @@ void DrawFrame(World& world) {
   WriteInColour(world, kLightGreen, "   F1 = Help");
 }
 
-void WriteHotKeyLetter(World& world, std::string_view letter) {
-  if (world.session.ColourDisplay) {
-    WriteInColour(world, kLightCyan, letter);
-  } else {
-    WriteHighlighted(world, letter);
-  }
-}
-
 struct ItemStatus {
   std::string_view word;
   std::string needs;  // at the Needs column
@@ -212,12 +204,7 @@ void DrawItems(Menu& m) {
   for (int i = 1; i <= kItemCount; ++i) {
     const MenuItem& item = kMenuItems[i];
     con.GotoXY(kItemColumn, item.row);
-    if (i == m.current) {
-      WriteHighlighted(world, item.text);
-    } else {
-      WriteHotKeyLetter(world, item.text.substr(0, 1));
-      con.Write(item.text.substr(1));
-    }
+    WriteListEntry(world, item.text, i == m.current);
     // Blanked first: a status can change between two drawings of the items (a file of the
     // VIEW group removed meanwhile) and must not leave the end of the longer one behind.
     con.GotoXY(kStatusColumn, item.row);

@@ -28,6 +28,20 @@ void WriteBlinking(World& world, std::string_view text) {
   NormalColours(world);
 }
 
+void WriteListEntry(World& world, std::string_view text, bool current) {
+  Console& con = world.console;
+  if (current) {
+    HighlightColours(world);
+    con.WriteGlyphs(text);
+  } else if (!text.empty()) {
+    con.SetAttribute(MarkedLetterAttribute(world.session.ColourDisplay));
+    con.WriteGlyph(static_cast<uint8_t>(text[0]));
+    NormalColours(world);
+    con.WriteGlyphs(text.substr(1));
+  }
+  NormalColours(world);
+}
+
 void HelpColours(World& world) {
   if (world.session.ColourDisplay) {
     world.console.SetTextColour(kYellow);

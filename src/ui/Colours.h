@@ -27,6 +27,10 @@ void WriteHighlighted(World& world, std::string_view text);
 // An eye-catching word: blinking bright white on a colour display, blinking light grey on a
 // monochrome one, then the normal colours again.
 void WriteBlinking(World& world, std::string_view text);
+// An entry of a list or menu: highlighted whole when it is the current one; otherwise its
+// initial in light cyan (black on light grey on a monochrome display, where the highlight
+// stands for colour) and the rest in the normal colours. Drawn as glyphs.
+void WriteListEntry(World& world, std::string_view text, bool current);
 // Yellow on green for help text on a colour display; the normal colours otherwise.
 void HelpColours(World& world);
 // Writes the text in the given colour on a colour display and in the normal colours on a

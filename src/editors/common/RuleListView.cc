@@ -22,17 +22,7 @@ void WriteName(World& world, const RuleListArea& area, int row, const RuleRecord
   Console& con = world.console;
   con.FullWindow();
   con.GotoXY(area.left, row);
-  const std::string name = ShownName(area, rule);
-  if (highlighted) {
-    HighlightColours(world);
-    con.WriteGlyphs(name);
-  } else if (!name.empty()) {
-    con.SetAttribute(MarkedLetterAttribute(world.session.ColourDisplay));
-    con.WriteGlyph(static_cast<uint8_t>(name[0]));
-    NormalColours(world);
-    con.WriteGlyphs(std::string_view(name).substr(1));
-  }
-  NormalColours(world);
+  WriteListEntry(world, ShownName(area, rule), highlighted);
 }
 
 void Redraw(World& world, const RuleListArea& area, RuleListState& state,

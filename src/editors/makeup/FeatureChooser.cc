@@ -76,16 +76,7 @@ void DrawEntry(World& world, int row, int index, bool current) {
   const int length = static_cast<int>(entry.size());
   entry.append(static_cast<std::size_t>(std::min(kMostPadding, kNameWidth - length)), ' ');
   con.GotoXY(3, row);
-  if (current) {
-    HighlightColours(world);
-    con.WriteGlyphs(entry);
-  } else if (!entry.empty()) {
-    con.SetAttribute(MarkedLetterAttribute(world.session.ColourDisplay));
-    con.WriteGlyph(static_cast<uint8_t>(entry[0]));
-    NormalColours(world);
-    con.WriteGlyphs(std::string_view(entry).substr(1));
-  }
-  NormalColours(world);
+  WriteListEntry(world, entry, current);
 }
 
 // The first entry shown, moved only as far as it takes to show the current one.
