@@ -58,10 +58,15 @@ e2e_expect_no() {
   fi
 }
 
+# The demo model and the help file in the scratch directory.
+e2e_copy_demo() {
+  cp "$SOURCE"/demo/kirvo.hlp "$SOURCE"/demo/SPANISH.* "$E2E_DIR/"
+}
+
 # The demo model in the scratch directory, its pairs file doubled the given number of times
 # (88 pairs to start with): a Pair Batch over 2^14 copies runs for seconds.
 e2e_demo_with_many_pairs() {
-  cp "$SOURCE"/demo/kirvo.hlp "$SOURCE"/demo/SPANISH.* "$E2E_DIR/"
+  e2e_copy_demo
   for _ in $(seq 1 "$1"); do
     cat "$E2E_DIR/SPANISH.PAR" "$E2E_DIR/SPANISH.PAR" > "$E2E_DIR/SPANISH.NEW"
     mv "$E2E_DIR/SPANISH.NEW" "$E2E_DIR/SPANISH.PAR"

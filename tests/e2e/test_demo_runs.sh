@@ -5,7 +5,7 @@ KIRVO=$1
 SOURCE=$2
 . "$(dirname "$0")/lib.sh"
 
-cp "$SOURCE"/demo/kirvo.hlp "$SOURCE"/demo/SPANISH.* "$E2E_DIR/"
+e2e_copy_demo
 e2e_start
 e2e_open_demo_model
 
