@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/alphabet/EditAlphabet.h"
 #include "editors/makeup/EditMakeup.h"
 #include "engine/OutputOptions.h"
 #include "engine/RuleTrace.h"
@@ -405,7 +406,7 @@ Next HandleKey(Menu& m) {
 
 EditRunCalls ProgramEditRunCalls() {
   return EditRunCalls{
-      [](World& world) { EditorNotBuiltYet(world, "Alphabet"); },
+      [](World& world) { EditAlphabet(world); },
       [](World& world) { EditMakeup(world); },
       [](World& world) { EditorNotBuiltYet(world, "Order"); },
       SetOutputOptions,

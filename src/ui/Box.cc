@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Cp437.h"
+#include "ui/AnyKey.h"
 
 namespace kirvo {
 
@@ -74,20 +75,70 @@ void WriteLines(World& world, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) world.console.WriteLine(line);
 }
 
-std::string FrameRule(std::string_view left, std::string_view right, int inner) {
+namespace {
+
+std::string Rule(std::string_view left, std::string_view right, std::string_view bar, int inner) {
   std::string s(left);
-  for (int i = 0; i < inner; ++i) s += "─"_cp;
+  for (int i = 0; i < inner; ++i) s += bar;
   s += right;
   return s;
 }
 
-std::string FramedText(std::string_view text, int inner) {
+std::string Framed(std::string_view text, std::string_view side, int inner) {
   const auto width = static_cast<std::size_t>(std::max(inner, 0));
-  std::string s("│"_cp);
+  std::string s(side);
   s += text.substr(0, width);
   s.resize(s.size() + width - std::min(width, text.size()), ' ');
-  s += "│"_cp;
+  s += side;
   return s;
+}
+
+}  // namespace
+
+std::string FrameRule(std::string_view left, std::string_view right, int inner) {
+  return Rule(left, right, "─"_cp, inner);
+}
+
+std::string FramedText(std::string_view text, int inner) {
+  return Framed(text, "│"_cp, inner);
+}
+
+std::string DoubleFrameRule(std::string_view left, std::string_view right, int inner) {
+  return Rule(left, right, "═"_cp, inner);
+}
+
+std::string DoubleFramedText(std::string_view text, int inner) {
+  return Framed(text, "║"_cp, inner);
+}
+
+void DrawDoubleBox(World& world, int column, int row, int inner,
+                   std::initializer_list<std::string_view> lines) {
+  Console& con = world.console;
+  const int height = static_cast<int>(lines.size()) + 2;
+  con.SetWindow(column, row, std::min(column + inner + 1, Screen::kColumns),
+                std::min(row + height - 1, Screen::kRows));
+  // Each line is placed, not written with a line end, so a box that reaches the bottom row of
+  // the screen does not scroll.
+  con.GotoXY(1, 1);
+  con.WriteGlyphs(DoubleFrameRule("╔"_cp, "╗"_cp, inner));
+  int y = 2;
+  for (std::string_view line : lines) {
+    con.GotoXY(1, y++);
+    con.WriteGlyphs(DoubleFramedText(line, inner));
+  }
+  con.GotoXY(1, y);
+  con.WriteGlyphs(DoubleFrameRule("╚"_cp, "╝"_cp, inner));
+  con.GotoXY(2, 2);
+}
+
+PcKey ShowDoubleBox(World& world, int column, int row, int inner,
+                    std::initializer_list<std::string_view> lines) {
+  const int height = static_cast<int>(lines.size()) + 2;
+  OpenBox(world, column, row, column + inner + 1, row + height - 1);
+  DrawDoubleBox(world, column, row, inner, lines);
+  const PcKey k = WaitForAnyKey(world);
+  CloseBox(world);
+  return k;
 }
 
 }  // namespace kirvo

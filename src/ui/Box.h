@@ -35,5 +35,17 @@ void WriteLines(World& world, std::initializer_list<std::string_view> lines);
 // columns (so that a long name never pushes the right frame out).
 std::string FrameRule(std::string_view left, std::string_view right, int inner);
 std::string FramedText(std::string_view text, int inner);
+// The same pieces of a double-line frame.
+std::string DoubleFrameRule(std::string_view left, std::string_view right, int inner);
+std::string DoubleFramedText(std::string_view text, int inner);
+
+// A double-line box with its top-left corner at column, row: the lines between the frame,
+// each cut or padded to inner columns, in the current colours. The cursor is left at the
+// start of the first inner line's text.
+void DrawDoubleBox(World& world, int column, int row, int inner,
+                   std::initializer_list<std::string_view> lines);
+// The same box over the screen, a key, and the screen as it was. Returns the key.
+PcKey ShowDoubleBox(World& world, int column, int row, int inner,
+                    std::initializer_list<std::string_view> lines);
 
 }  // namespace kirvo

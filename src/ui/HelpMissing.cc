@@ -23,29 +23,43 @@ void WarnHelpFileMissingAtStart(World& world) {
   WaitForAnyKey(world);
 }
 
-void ShowHelpMissingAtPrompt(World& world) {
-  constexpr std::string_view kLines[] = {
-      "┌─────────────────────────────────────────────────────┐"_cp,
-      "│  Cannot find file KIRVO.HLP.  Check to be sure it   │"_cp,
-      "│  is located in the same directory where you are     │"_cp,
-      "│  working.  Now press any key to continue.           │"_cp,
-      "└─────────────────────────────────────────────────────┘"_cp,
-  };
+namespace {
+
+constexpr std::string_view kPromptBox[] = {
+    "┌─────────────────────────────────────────────────────┐"_cp,
+    "│  Cannot find file KIRVO.HLP.  Check to be sure it   │"_cp,
+    "│  is located in the same directory where you are     │"_cp,
+    "│  working.  Now press any key to continue.           │"_cp,
+    "└─────────────────────────────────────────────────────┘"_cp,
+};
+constexpr int kPromptBoxWidth = static_cast<int>(kPromptBox[0].size());
+constexpr int kPromptBoxRows = static_cast<int>(std::size(kPromptBox));
+
+// The box with its top-left corner at column, row, kept on the screen; a key takes it away.
+void ShowPromptBoxAt(World& world, int column, int row) {
   Console& console = world.console;
-  const TextWindow window = console.Window();
-  const int column = window.left + console.WhereX() - 1;
-  const int row = window.top + console.WhereY() - 1;
-  const int width = static_cast<int>(kLines[0].size());
-  const int rows = static_cast<int>(std::size(kLines));
-  const int left = std::min(column, Screen::kColumns - width + 1);
-  const int top = std::min(row + 1, Screen::kRows - rows + 1);
-  OpenBox(world, left, top, left + width - 1, top + rows - 1);
-  for (int i = 0; i < rows; ++i) {
+  const int left = std::clamp(column, 1, Screen::kColumns - kPromptBoxWidth + 1);
+  const int top = std::clamp(row, 1, Screen::kRows - kPromptBoxRows + 1);
+  OpenBox(world, left, top, left + kPromptBoxWidth - 1, top + kPromptBoxRows - 1);
+  for (int i = 0; i < kPromptBoxRows; ++i) {
     console.GotoXY(1, 1 + i);
-    console.Write(kLines[i]);
+    console.Write(kPromptBox[i]);
   }
   WaitForAnyKey(world);
   CloseBoxRestoringAll(world);
+}
+
+}  // namespace
+
+void ShowHelpMissingAtPrompt(World& world) {
+  Console& console = world.console;
+  const TextWindow window = console.Window();
+  ShowPromptBoxAt(world, window.left + console.WhereX() - 1, window.top + console.WhereY());
+}
+
+void ShowHelpMissingCentred(World& world) {
+  ShowPromptBoxAt(world, (Screen::kColumns - kPromptBoxWidth) / 2 + 1,
+                  (Screen::kRows - kPromptBoxRows) / 2 + 1);
 }
 
 }  // namespace kirvo

@@ -13,4 +13,7 @@ void WarnHelpFileMissingAtStart(World& world);
 // cursor in its place, so typing goes on.
 void ShowHelpMissingAtPrompt(World& world);
 
+// Over a full-screen editor: the same box in the middle of the screen.
+void ShowHelpMissingCentred(World& world);
+
 }  // namespace kirvo
