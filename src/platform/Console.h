@@ -41,7 +41,8 @@ namespace scan {
 inline constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kHome = 0x47,
                          kEnd = 0x4F, kPgUp = 0x49, kPgDn = 0x51, kInsert = 0x52, kDelete = 0x53,
                          kF1 = 0x3B, kShiftTab = 0x0F, kCtrlLeft = 0x73, kCtrlRight = 0x74,
-                         kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kAltS = 0x1F, kAltP = 0x19;
+                         kCtrlPgUp = 0x84, kCtrlPgDn = 0x76, kCtrlUp = 0x8D, kCtrlDown = 0x91,
+                         kAltS = 0x1F, kAltP = 0x19;
 }  // namespace scan
 
 namespace key {

@@ -32,6 +32,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"C-Right", {0, scan::kCtrlRight}},
     {"C-PgUp", {0, scan::kCtrlPgUp}},
     {"C-PgDn", {0, scan::kCtrlPgDn}},
+    {"C-Up", {0, scan::kCtrlUp}},
+    {"C-Down", {0, scan::kCtrlDown}},
     {"A-S", {0, scan::kAltS}},
     {"A-P", {0, scan::kAltP}},
     {"Enter", {key::kEnter, 0}},

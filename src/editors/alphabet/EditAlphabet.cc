@@ -69,9 +69,13 @@ class AlphabetEditor {
       case scan::kCtrlLeft:
       case scan::kCtrlRight:
         return Show(MoveLetter(Alphabet(), state_, k.scan == scan::kCtrlRight));
+      // Ctrl+Up and Ctrl+Down too: many terminals keep Ctrl+PgUp and Ctrl+PgDn for their tabs.
       case scan::kCtrlPgUp:
       case scan::kCtrlPgDn:
-        return Show(MoveFeature(Alphabet(), state_, k.scan == scan::kCtrlPgDn));
+      case scan::kCtrlUp:
+      case scan::kCtrlDown:
+        return Show(MoveFeature(Alphabet(), state_,
+                                k.scan == scan::kCtrlPgDn || k.scan == scan::kCtrlDown));
       case scan::kF1:
         ShowAlphabetHelp(world_, state_);
         return Redraw();
@@ -85,7 +89,10 @@ class AlphabetEditor {
       if (Alphabet().LetterCount() >= kMaxLetters) return EditOutcome::kLetterLimit;
       const uint8_t letter = chooseCharacter_(world_, drawGrid_);
       // The pickers leave their boxes on the screen: the grid comes back whatever was chosen.
-      if (letter == 0) return Redraw(), EditOutcome::kNothing;
+      if (letter == 0) {
+        Redraw();
+        return EditOutcome::kNothing;
+      }
       return InsertLetterAfter(Alphabet(), state_, letter);
     }
     if (!state_.OnNameColumn()) return EditOutcome::kNothing;
@@ -95,7 +102,10 @@ class AlphabetEditor {
     MoveHighlight(world_, state_, row + 1, false);
     const std::string name = ReadNewFeatureName(world_, row + 1, drawGrid_);
     state_.at.row = row;
-    if (name.empty()) return Redraw(), EditOutcome::kNothing;
+    if (name.empty()) {
+      Redraw();
+      return EditOutcome::kNothing;
+    }
     return InsertFeatureAfter(Alphabet(), state_, name);
   }
 

@@ -105,6 +105,15 @@ TEST_F(EditAlphabetTest, ValueLetterAndFeatureKeysChangeWhatTheGridShows) {
   EXPECT_TRUE(AttributesMatch(AtKey(5), "\n\n" + std::string(10, '.') + "H\n"));
 }
 
+// Where the terminal keeps Ctrl+PgUp and Ctrl+PgDn for its tabs, Ctrl+Up and Ctrl+Down move
+// the feature too.
+TEST_F(EditAlphabetTest, CtrlUpAndCtrlDownMoveTheFeatureToo) {
+  Edit("<C-Down><C-Down><C-Up><Esc>");
+  EXPECT_EQ(Cells(AtKey(2), 4, 1, 8), "cons    ");
+  EXPECT_EQ(Cells(AtKey(3), 3, 1, 8), "cons    ");
+  EXPECT_TRUE(AttributesMatch(AtKey(3), "\n\nHHHH\n"));
+}
+
 TEST_F(EditAlphabetTest, ANewLetterComesFromTheChooserAfterTheHighlightedOne) {
   Edit("<Right><PgUp><Right><Ins><Esc>", 'x');
   EXPECT_EQ(Cells(AtKey(4), 1, 10, 13), "aáxâ");
