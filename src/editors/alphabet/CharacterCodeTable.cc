@@ -17,8 +17,8 @@ constexpr int kColumns = 5;
 constexpr std::array<int, kColumns> kCodeEnds = {12, 25, 39, 53, 67};
 constexpr std::array<int, kColumns> kGlyphColumns = {15, 28, 42, 56, 70};
 
-// On every second line the characters of the last three columns stand one cell further
-// right, as the table has always been drawn; two codes of the last column keep their place.
+// The table's familiar layout: on every second line the characters of the last three columns
+// stand one cell further right, but for 249 and 254.
 int GlyphColumn(int line, int column, uint8_t code) {
   const bool shifted =
       line % 2 == 1 && column >= 2 && !(column == 4 && (code == 249 || code == 254));
@@ -40,8 +40,8 @@ std::string CodeTableLine(int line) {
   static const std::vector<uint8_t> codes = ListedCodes();
   // Indexed by box-line column, the left frame's cell included.
   std::string cells(kCodeTableBoxWidth - 1, ' ');
+  if (line < 0 || line >= kCodeTableLines) return cells.substr(1);
   for (int column = 0; column < kColumns; ++column) {
-    if (line < 0 || line >= kCodeTableLines) break;
     const auto at = static_cast<std::size_t>(column * kCodeTableLines + line);
     if (at >= codes.size()) break;
     const uint8_t code = codes[at];
