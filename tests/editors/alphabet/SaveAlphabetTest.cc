@@ -76,6 +76,7 @@ TEST_F(SaveAlphabet, UnderTheModelsOwnNameOrANewOneTheModelStaysTheCurrentOne) {
     EXPECT_EQ(Leave(c.keys), LeaveChoice::kLeave);
     ASSERT_TRUE(t.dir.Exists(file));
     EXPECT_EQ(t.dir.Read(file), Records(c.model));
+    EXPECT_NE(t.ScreenText().find("     Saving...\"" + file + "\""), std::string::npos);
     EXPECT_TRUE(t.session.RescanModels);
     EXPECT_EQ(t.catalogue.ModelName, "LATIN");
     EXPECT_EQ(t.catalogue.Current().name, "LATIN");
