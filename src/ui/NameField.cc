@@ -13,7 +13,8 @@ namespace kirvo {
 namespace {
 
 constexpr int kNoHelp = 0;
-constexpr uint8_t kPlaceholder = 177;  // ▒
+constexpr uint8_t kPlaceholder = 177;       // ▒
+constexpr uint8_t kLightPlaceholder = 176;  // ░
 
 // What sets the variants apart.
 struct FieldKind {
@@ -21,6 +22,8 @@ struct FieldKind {
   char (*caseOf)(char);
   bool (*accepts)(uint8_t);
   int helpTopic;  // kNoHelp: F1 is ignored
+  bool upGivesUp = true;
+  bool shadedCells = false;  // every second placeholder light
 };
 
 FieldKind KindOf(NameFieldVariant variant) {
@@ -29,6 +32,8 @@ FieldKind KindOf(NameFieldVariant variant) {
       return {kNameFieldLength, UpperCaseChar, IsNameCharacter, 24};
     case NameFieldVariant::kFeatureName:
       return {kNameFieldLength, LowerCaseChar, IsNameCharacter, kNoHelp};
+    case NameFieldVariant::kSaveAsName:
+      return {kNameFieldLength, UpperCaseChar, IsNameCharacter, kNoHelp, false, true};
     case NameFieldVariant::kRuleName:
       break;
   }
@@ -60,7 +65,8 @@ std::string ReadNameField(World& world, NameFieldVariant variant) {
   SetCursor(world, true);
   const int startX = con.WhereX();
   const int startY = con.WhereY();
-  for (int i = 0; i < kind.length; ++i) con.WriteChar(kPlaceholder);
+  for (int i = 0; i < kind.length; ++i)
+    con.WriteChar(kind.shadedCells && i % 2 == 1 ? kLightPlaceholder : kPlaceholder);
   con.GotoXY(startX, startY);
 
   std::string name;
@@ -69,7 +75,7 @@ std::string ReadNameField(World& world, NameFieldVariant variant) {
     const PcKey key = WaitForAnyKey(world);
     const uint8_t ch = key.ch;
     if (ch == 0) {
-      if (key.scan == scan::kUp || key.scan == scan::kLeft) {
+      if (key.scan == scan::kLeft || (key.scan == scan::kUp && kind.upGivesUp)) {
         done = true;
       } else if (key.scan == scan::kF1 && kind.helpTopic != kNoHelp) {
         world.session.HelpPage = kind.helpTopic;

@@ -20,6 +20,10 @@ enum class NameFieldVariant {
   // Writes the field at the cursor; letters are upper-cased, and only A-Z, 0-9 and "_" are
   // taken, up to 20 of them.
   kRuleName,
+  // Writes the field at the cursor, its cells alternately "▒" and "░", for the name a file is
+  // saved under; takes what a model name may hold, upper-cased. Only Left of the arrows gives
+  // up: the others are ignored.
+  kSaveAsName,
 };
 
 inline constexpr int kNameFieldLength = 8;

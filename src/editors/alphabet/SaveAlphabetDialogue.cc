@@ -1,0 +1,68 @@
+#include "editors/alphabet/SaveAlphabetDialogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/AlphabetFile.h"
+#include "platform/BoundedString.h"
+#include "ui/AnyKey.h"
+#include "ui/Colours.h"
+#include "ui/MessageBox.h"
+#include "ui/NameField.h"
+
+namespace kirvo {
+
+namespace {
+
+// The inside of the leave box.
+void DrawSaveQuestion(World& world) {
+  Console& con = world.console;
+  NormalColours(world);
+  con.SetWindow(20, 7, 62, 16);
+  con.ClearWindow();
+  con.WriteLine();
+  con.Write("    Press <Enter> to save as \"");
+  con.WriteGlyphs(world.catalogue.ModelName.view());
+  con.WriteLine("\",");
+  con.WriteLine();
+  con.Write("    any other key to edit new name.");
+}
+
+// The name to save under; empty for none.
+std::string ChosenName(World& world) {
+  const PcKey key = WaitForAnyKey(world);
+  if (key.ch == key::kEsc) return {};
+  if (key.ch == key::kEnter) return std::string(world.catalogue.ModelName.view());
+  world.console.GotoXY(18, 6);
+  return ReadNameField(world, NameFieldVariant::kSaveAsName);
+}
+
+void Save(World& world, std::string_view name) {
+  Console& con = world.console;
+  con.WriteLine();
+  con.WriteLine();
+  con.Write("     Saving...\"");
+  con.WriteGlyphs(name.substr(0, kMaxModelName));
+  con.Write(".ALF\"");
+  const std::optional<FileError> error = WriteAlphabetFile(world);
+  con.FullWindow();
+  if (error) ShowFileError(world, *error, "The alphabet was not saved; the old file is kept.");
+}
+
+}  // namespace
+
+void SaveAlphabetDialogue(World& world) {
+  DrawSaveQuestion(world);
+  const std::string name = ChosenName(world);
+  if (!name.empty()) {
+    // WriteAlphabetFile writes the file of ModelName and puts that name in its first record.
+    const BoundedString<255> modelName = world.catalogue.ModelName;
+    world.catalogue.ModelName = name;
+    Save(world, name);
+    world.catalogue.ModelName = modelName;
+  }
+  world.console.FullWindow();
+}
+
+}  // namespace kirvo
