@@ -51,10 +51,11 @@ class EditAlphabetTest : public ::testing::Test {
     DefaultAlphabet(t.alphabet, "LATIN");
     FillWorkingCopies(t.alphabet);
   }
-  // Runs the editor on the keys, which end with the key that leaves it.
+  // Runs the editor on the keys, which end with the key that leaves it; Esc in the leave box
+  // then throws the changes away.
   void Edit(std::string_view keys, uint8_t chosen = 0) {
     first_ = t.keys.ScreensAtKeys().size();
-    t.keys.Script(keys);
+    t.keys.Script(keys).Script("<Esc>");
     EditAlphabet(t.world, [chosen](World&, const std::function<void()>& drawGrid) {
       drawGrid();
       return chosen;
@@ -115,7 +116,9 @@ TEST_F(EditAlphabetTest, CtrlUpAndCtrlDownMoveTheFeatureToo) {
 }
 
 TEST_F(EditAlphabetTest, ANewLetterComesFromTheChooserAfterTheHighlightedOne) {
-  Edit("<Right><PgUp><Right><Ins><Esc>", 'x');
+  // A copy shares every Core Value with the letter it copies: leaving says so.
+  Edit("<Right><PgUp><Right><Ins><Esc><Space>", 'x');
+  EXPECT_NE(AtKey(5).RowText(10).find("DUPLICATION"), std::string::npos);
   EXPECT_EQ(Cells(AtKey(4), 1, 10, 13), "aáxâ");
   EXPECT_TRUE(AttributesMatch(AtKey(4), std::string(11, '.') + "H\n"));
   // The letter copies the values of the letter it follows: á has "#" for syllabic.
