@@ -172,20 +172,16 @@ class Reader {
   explicit Reader(const TokenNode* node) : node_(node) {}
   bool Take(uint8_t& c) {
     if (node_ == nullptr) return false;
-    taken_ = node_;
     c = node_->code;
     node_ = node_->next;
     return true;
   }
-  // The node of the code taken last.
-  const TokenNode* Taken() const { return taken_; }
   bool SignFollows() const { return node_ != nullptr && IsSign(node_->code); }
   bool CountFollows() const { return node_ != nullptr && node_->code >= code::kCountBase; }
   const TokenNode* Node() const { return node_; }
 
  private:
   const TokenNode* node_;
-  const TokenNode* taken_ = nullptr;
 };
 
 // The visitor of feature places when nobody asks for them.
@@ -201,8 +197,9 @@ bool ReadLocation(Reader& r, DecodedLocation& location, Place& place) {
   if (!r.Take(location.value)) return false;
   location.held = 2;
   if (!location.IsSearch()) return true;
+  const TokenNode* feature = r.Node();
   if (!r.Take(location.feature)) return false;
-  place(r.Taken());
+  place(feature);
   location.held = 3;
   return true;
 }
@@ -215,8 +212,9 @@ class Operands {
   bool operator()(uint8_t& code) { return Count(r_.Take(code)); }
   bool operator()(DecodedLocation& location) { return Count(ReadLocation(r_, location, place_)); }
   bool Feature(uint8_t& code) {
+    const TokenNode* node = r_.Node();
     if (!r_.Take(code)) return false;
-    place_(r_.Taken());
+    place_(node);
     return Count(true);
   }
   bool Item(DecodedItem& item) {
