@@ -26,6 +26,11 @@
 //
 // Lists may be faulty (a makeup file cut short, a damaged or half-built list): the decoder
 // never reads past the end of a list and says how far a line got. It allocates nothing.
+//
+// The nodes that hold feature codes (a Constant-type item's feature, featureA and featureB,
+// the feature of every search location) are what must be recoded when the alphabet's
+// features move: ForEachFeaturePlace hands them over as the decoder meets them, so that a
+// letter after INSERT, a location value or a count is never taken for a feature.
 #include <cstdint>
 #include <iterator>
 
@@ -147,6 +152,11 @@ struct DecodedLine {
 inline DecodedLine DecodeLine(const TokenNode* line,
                               CountPlace countPlace = CountPlace::kCountCodes);
 
+// Decodes the line as DecodeLine does, calling place(node) for every node of it that holds a
+// feature code, in list order.
+template <class Place>
+DecodedLine ForEachFeaturePlace(const TokenNode* line, Place&& place);
+
 // ---- How it is done. Inline, since preparing the rules decodes every line of the model
 // and a call per code would cost more than the reading itself; nothing else uses these.
 
@@ -174,27 +184,42 @@ class Reader {
   const TokenNode* node_;
 };
 
-inline bool ReadLocation(Reader& r, DecodedLocation& location) {
+// The visitor of feature places when nobody asks for them.
+struct NoPlaces {
+  void operator()(const TokenNode*) const {}
+};
+
+template <class Place>
+bool ReadLocation(Reader& r, DecodedLocation& location, Place& place) {
   location = DecodedLocation{};
   if (!r.Take(location.type)) return false;
   location.held = 1;
   if (!r.Take(location.value)) return false;
   location.held = 2;
   if (!location.IsSearch()) return true;
+  const TokenNode* feature = r.Node();
   if (!r.Take(location.feature)) return false;
+  place(feature);
   location.held = 3;
   return true;
 }
 
 // One operand, counted when the list holds it in full.
+template <class Place>
 class Operands {
  public:
-  Operands(Reader& r, uint32_t& held) : r_(r), held_(held) {}
+  Operands(Reader& r, uint32_t& held, Place& place) : r_(r), held_(held), place_(place) {}
   bool operator()(uint8_t& code) { return Count(r_.Take(code)); }
-  bool operator()(DecodedLocation& location) { return Count(ReadLocation(r_, location)); }
+  bool operator()(DecodedLocation& location) { return Count(ReadLocation(r_, location, place_)); }
+  bool Feature(uint8_t& code) {
+    const TokenNode* node = r_.Node();
+    if (!r_.Take(code)) return false;
+    place_(node);
+    return Count(true);
+  }
   bool Item(DecodedItem& item) {
     item = DecodedItem{};
-    return (*this)(item.sign) && (*this)(item.feature) && (*this)(item.location);
+    return (*this)(item.sign) && Feature(item.feature) && (*this)(item.location);
   }
 
  private:
@@ -204,10 +229,12 @@ class Operands {
   }
   Reader& r_;
   uint32_t& held_;
+  Place& place_;
 };
 
-inline bool ReadOperands(Reader& r, DecodedLine& l, CountPlace countPlace) {
-  Operands take(r, l.held);
+template <class Place>
+bool ReadOperands(Reader& r, DecodedLine& l, CountPlace countPlace, Place& place) {
+  Operands<Place> take(r, l.held, place);
   switch (l.glosstype) {
     case code::kConstant:
       l.items = r.Node();
@@ -217,10 +244,10 @@ inline bool ReadOperands(Reader& r, DecodedLine& l, CountPlace countPlace) {
       } while (r.SignFollows());
       return true;
     case code::kAlpha:
-      return take(l.featureA) && take(l.locationA) && take(l.relation) && take(l.featureB) &&
-             take(l.locationB);
+      return take.Feature(l.featureA) && take(l.locationA) && take(l.relation) &&
+             take.Feature(l.featureB) && take(l.locationB);
     case code::kCount:
-      if (!(take(l.sign) && take(l.featureA) && take(l.locationA) && take(l.locationB) &&
+      if (!(take(l.sign) && take.Feature(l.featureA) && take(l.locationA) && take(l.locationB) &&
             take(l.comparison)))
         return false;
       if (countPlace == CountPlace::kCountCodes && !r.CountFollows()) return false;
@@ -239,28 +266,40 @@ inline bool ReadOperands(Reader& r, DecodedLine& l, CountPlace countPlace) {
   }
 }
 
+template <class Place>
+DecodedLine ReadLine(const TokenNode* line, CountPlace countPlace, Place& place) {
+  DecodedLine l;
+  l.first = line;
+  Reader r(line);
+  if (!r.Take(l.label)) return l;
+  l.hasGlosstype = r.Take(l.glosstype);
+  l.knownType = l.hasGlosstype && IsKnownGlosstype(l.glosstype);
+  if (l.knownType) {
+    l.complete = ReadOperands(r, l, countPlace, place);
+    l.next = r.Node();
+  }
+  return l;
+}
+
 }  // namespace line_decoding
 
 inline void DecodedItems::Iterator::Read() {
   if (left_ == 0) return;
   line_decoding::Reader r(next_);
   uint32_t held = 0;
-  line_decoding::Operands(r, held).Item(item_);
+  line_decoding::NoPlaces none;
+  line_decoding::Operands<line_decoding::NoPlaces>(r, held, none).Item(item_);
   next_ = r.Node();
 }
 
 inline DecodedLine DecodeLine(const TokenNode* line, CountPlace countPlace) {
-  DecodedLine l;
-  l.first = line;
-  line_decoding::Reader r(line);
-  if (!r.Take(l.label)) return l;
-  l.hasGlosstype = r.Take(l.glosstype);
-  l.knownType = l.hasGlosstype && IsKnownGlosstype(l.glosstype);
-  if (l.knownType) {
-    l.complete = line_decoding::ReadOperands(r, l, countPlace);
-    l.next = r.Node();
-  }
-  return l;
+  line_decoding::NoPlaces none;
+  return line_decoding::ReadLine(line, countPlace, none);
+}
+
+template <class Place>
+DecodedLine ForEachFeaturePlace(const TokenNode* line, Place&& place) {
+  return line_decoding::ReadLine(line, CountPlace::kCountCodes, place);
 }
 
 }  // namespace kirvo

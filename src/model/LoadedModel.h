@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "platform/Arena.h"
 #include "platform/BoundedString.h"
@@ -45,6 +46,14 @@ struct OrderList {
   bool empty() const { return head == nullptr; }
 };
 
+// A feature that a rule used and the alphabet no longer has: MARK stands in its place until
+// the alphabet has the name again, the rule is edited or the model is released.
+struct LostFeature {
+  const RuleRecord* rule = nullptr;
+  BoundedString<8> name;
+  std::vector<const TokenNode*> nodes;  // where MARK now stands
+};
+
 // Everything built for one loaded model lives in its arena and is dropped with it.
 class LoadedModel {
  public:
@@ -65,6 +74,7 @@ class LoadedModel {
   uint64_t revision_ = 0;
   // The linked rules by name, in the byte order of RuleList; each key views its rule's name.
   std::map<std::string_view, const RuleRecord*> byName_;
+  std::vector<LostFeature> lostFeatures_;
 
  public:
   // Read-only views of the state above, read as plain fields by the engine's and the
@@ -80,6 +90,8 @@ class LoadedModel {
   const OrderList& ReflexOrthoList = reflexOrtho_;
   // Bumped by every change of rules or order.
   const uint64_t& revision = revision_;
+  // In the order they were lost; one entry per rule and feature name.
+  const std::vector<LostFeature>& LostFeatures = lostFeatures_;
 
   // ---- Lifecycle
 
@@ -116,6 +128,15 @@ class LoadedModel {
   // CurrentRule none.
   void NumberRules();
 
+  // ---- Feature codes of rule lines (model/FeatureCarryOver carries them to a new alphabet)
+
+  // The node of a rule line gets the feature code; false when it held that code already.
+  bool RecodeFeature(const TokenNode* node, uint8_t featureCode);
+  // The node now holds MARK for the rule's feature of that name, which the alphabet lost.
+  void LoseFeature(const RuleRecord* rule, std::string_view name, const TokenNode* node);
+  // The lost entry `index` is found again: its nodes get the feature code, and it goes.
+  void RestoreLostFeature(std::size_t index, uint8_t featureCode);
+
   // ---- Order lists
 
   // Links a node for the rule at the end of the list (any of the four: the order reader
@@ -143,6 +164,7 @@ class LoadedModel {
   // Every record and node was made here, unconst; outside they are seen const only.
   static RuleRecord& Edit(const RuleRecord* rule) { return const_cast<RuleRecord&>(*rule); }
   static OrderNode& Edit(const OrderNode* node) { return const_cast<OrderNode&>(*node); }
+  static TokenNode& Edit(const TokenNode* node) { return const_cast<TokenNode&>(*node); }
   OrderList& Own(const OrderList& list);
   // Where the walk of PhonologicalList and PersistentList together stands at a node: its
   // mark (none when unmarked) and the last mark paired above it.
@@ -158,6 +180,7 @@ class LoadedModel {
   // Two adjacent nodes a, a->next of the list become a->next, a.
   static void Exchange(OrderList& list, const OrderNode* a);
   void Renumber();
+  void ForgetLostFeatures(const RuleRecord* rule);
   void Changed() { ++revision_; }
 };
 

@@ -15,6 +15,7 @@ void LoadedModel::ReleaseRules() {
   ruleCount_ = 0;
   byName_.clear();
   CurrentRule = nullptr;
+  lostFeatures_.clear();
   ClearOrderLists();
 }
 

@@ -1,8 +1,11 @@
 // The changes of RuleList: the list stays doubly linked in byte order of names, and the name
 // index finds every place in it without walking the list.
+#include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "model/LoadedModel.h"
+#include "model/TokenCodes.h"
 
 namespace kirvo {
 
@@ -59,6 +62,7 @@ void LoadedModel::UnlinkRule(const RuleRecord* rule) {
 
 void LoadedModel::DeleteRule(const RuleRecord* rule) {
   UnlinkRule(rule);
+  ForgetLostFeatures(rule);
   // A node of this rule that carries the persistent mark goes with its mark, so the marks of
   // the other rows keep their pairing.
   for (OrderList* list : {&etymonOrtho_, &phonological_, &persistent_, &reflexOrtho_}) {
@@ -79,6 +83,8 @@ void LoadedModel::ReplaceLines(const RuleRecord* rule, const TokenNode* ifLines,
   RuleRecord& r = Edit(rule);
   r.ifLines = ifLines;
   r.thenLines = thenLines;
+  // The user has written the rule anew: what it lost is no longer there to be given back.
+  ForgetLostFeatures(rule);
   Changed();
 }
 
@@ -95,6 +101,37 @@ bool LoadedModel::RenameRule(const RuleRecord* rule, std::string_view name) {
   }
   Changed();
   return true;
+}
+
+bool LoadedModel::RecodeFeature(const TokenNode* node, uint8_t featureCode) {
+  if (node->code == featureCode) return false;
+  Edit(node).code = featureCode;
+  Changed();
+  return true;
+}
+
+void LoadedModel::LoseFeature(const RuleRecord* rule, std::string_view name,
+                              const TokenNode* node) {
+  RecodeFeature(node, code::kMark);
+  const BoundedString<8> stored = name;
+  for (LostFeature& lost : lostFeatures_) {
+    if (lost.rule == rule && lost.name == stored) {
+      lost.nodes.push_back(node);
+      return;
+    }
+  }
+  lostFeatures_.push_back(LostFeature{rule, stored, {node}});
+}
+
+void LoadedModel::RestoreLostFeature(std::size_t index, uint8_t featureCode) {
+  if (index >= lostFeatures_.size()) return;
+  for (const TokenNode* node : lostFeatures_[index].nodes) RecodeFeature(node, featureCode);
+  lostFeatures_.erase(lostFeatures_.begin() + static_cast<std::ptrdiff_t>(index));
+  Changed();
+}
+
+void LoadedModel::ForgetLostFeatures(const RuleRecord* rule) {
+  std::erase_if(lostFeatures_, [rule](const LostFeature& lost) { return lost.rule == rule; });
 }
 
 void LoadedModel::Renumber() {

@@ -22,6 +22,7 @@
 #include "ui/Colours.h"
 #include "ui/FileExists.h"
 #include "ui/HelpViewer.h"
+#include "ui/LostFeaturesBox.h"
 #include "ui/MessageBox.h"
 
 namespace kirvo {
@@ -226,12 +227,21 @@ Next AfterRefusal(World& world, PcKey k) {
   return Next::kStartOver;
 }
 
+// A rule whose feature the saved alphabet lost holds MARK in its place: a run would derive
+// words the rules never meant.
+bool FeaturesLost(World& world) {
+  if (world.model.LostFeatures.empty()) return false;
+  ShowLostFeatures(world);
+  return true;
+}
+
 Next RunInteractive(Menu& m) {
   World& world = m.world;
   if (!ModelFilesExist(Entry(world))) {
     ShowRunRefusal(world);
     return Next::kRedraw;
   }
+  if (FeaturesLost(world)) return Next::kRedraw;
   if (m.calls.setOutputOptions(world)) return Next::kStartOver;
   m.calls.runModel(world, RunRequest{RunKind::kInteractive, nullptr});
   return Next::kStartOver;
@@ -249,6 +259,7 @@ Next RunBatch(Menu& m, bool pairs) {
     ShowInputRefusal(world, pairs);
     return Next::kRedraw;
   }
+  if (FeaturesLost(world)) return Next::kRedraw;
   // The catalogue may be out of date (a file removed since the last scan): nothing is
   // changed unless the input can really be read.
   FileResult<InputFile> input = world.directory.Open(InputFileName(world, pairs));
@@ -283,6 +294,7 @@ Next TraceRules(Menu& m) {
   World& world = m.world;
   Session& s = world.session;
   if (FileExists(world, kTraceFile) && s.BatchRunDone && !s.RuleNamesCleared) {
+    if (FeaturesLost(world)) return Next::kRedraw;
     m.calls.ruleTrace(world, m.lastBatch);
     // The trace has released the rules: the model must be loaded again.
     s.RuleNamesCleared = true;

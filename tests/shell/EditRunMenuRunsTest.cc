@@ -207,5 +207,28 @@ TEST(EditRunMenu, PairBatchRunThenRuleTraceLeavesTheMenu) {
   EXPECT_TRUE(t.session.LeaveEditRun);
 }
 
+TEST(EditRunMenu, RunsWaitUntilNoFeatureIsLost) {
+  MenuTestWorld t;
+  t.dir.Write("SPANISH.PAR", "lúpum lobo\r\n"_cp);
+  t.model.TakeMark();
+  const RuleRecord* rule = t.model.NewRule("DEVOICE");
+  t.model.LinkRule(rule);
+  t.model.LoseFeature(rule, "voice", rule->thenLines->next->next->next);
+  t.keys.Script("p<Space>i<Space><Esc>");
+  t.Run();
+  const std::string box = t.keys.ScreensAtKeys()[1].Text();
+  EXPECT_NE(box.find("rule DEVOICE: feature \"voice\""), std::string::npos) << box;
+  EXPECT_TRUE(t.log.empty());
+  EXPECT_FALSE(t.session.BatchRunDone);
+
+  t.model.DeleteRule(rule);
+  t.session.LeaveEditRun = false;
+  t.keys.Script("p<Esc>");
+  t.Run();
+  EXPECT_EQ(
+      t.log,
+      (std::vector<std::string>{Cp("pair batch orth=0 pers=0 good=0 bad=0 input=lúpum lobo"_cp)}));
+}
+
 }  // namespace
 }  // namespace kirvo
