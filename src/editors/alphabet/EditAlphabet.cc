@@ -11,8 +11,10 @@
 #include "editors/alphabet/GridMoves.h"
 #include "editors/alphabet/LeaveAlphabet.h"
 #include "model/AlphabetFile.h"
+#include "model/FeatureCarryOver.h"
 #include "ui/AnyKey.h"
 #include "ui/LoadingScreen.h"
+#include "ui/LostFeaturesBox.h"
 
 namespace kirvo {
 
@@ -149,9 +151,13 @@ void EditAlphabet(World& world) {
 }
 
 void EditAlphabet(World& world, const CharacterChooser& chooseCharacter) {
+  // The rules in memory were coded against the alphabet as it is now.
+  const FeatureNameList codedAgainst = FeatureNamesOf(world.alphabet);
   AlphabetEditor(world, chooseCharacter).Run();
   LoadingScreen notices(world);
   LoadAlphabet(world, notices);
+  CarryRulesOver(world.model, codedAgainst, world.alphabet);
+  if (!world.model.LostFeatures.empty()) ShowLostFeatures(world);
 }
 
 }  // namespace kirvo

@@ -1,0 +1,78 @@
+// The rules in memory across a saved alphabet: moved features are followed by name, so the
+// rules mean what they meant; a deleted one is named in a box and the rules keep MARK in its
+// place until it is mended.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors/alphabet/EditAlphabet.h"
+#include "model/DefaultAlphabet.h"
+#include "model/MakeupReader.h"
+#include "model/MakeupWriter.h"
+#include "model/TextSource.h"
+#include "model/TokenCodes.h"
+#include "support/TestWorld.h"
+
+namespace kirvo {
+namespace {
+
+const std::string kMakeup =
+    "DEVOICE  \r\n"
+    "A:  +cons(*) +voice(*) \r\n"
+    "1:  -voice(*) \r\n"
+    "END DEVOICE\r\n";
+
+class AlphabetRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.catalogue.ModelName = "LATIN";
+    t.catalogue.Current().name = "LATIN";
+    DefaultAlphabet(t.alphabet, "LATIN");
+    FillWorkingCopies(t.alphabet);
+    TextSource source(kMakeup);
+    ReadMakeup(t.world, source, t.notices);
+    original = MakeupText(t.world, t.notices);
+  }
+  // The editor on the keys; Esc leaves, S and Enter save under the model's own name.
+  void EditAndSave(std::string_view keys, std::string_view afterSaving = "") {
+    t.keys.Script(keys).Script("<Esc>S<Enter>").Script(afterSaving);
+    EditAlphabet(t.world, [](World&, const std::function<void()>&) { return uint8_t{0}; });
+    EXPECT_EQ(t.keys.KeysLeft(), 0u);
+  }
+  // The feature code of the rule's first IF-item.
+  int FirstFeature() const {
+    return code::FeatureIndex(t.model.FindRule("DEVOICE")->ifLines->next->next->next->code);
+  }
+
+  testing::TestWorld t;
+  std::string original;
+};
+
+TEST_F(AlphabetRulesTest, AMovedFeatureIsFollowedByName) {
+  EditAndSave("<C-PgDn><C-PgDn>");  // cons becomes the third feature
+  ASSERT_EQ(t.alphabet.FeatureName(3).view(), "cons");
+  EXPECT_EQ(FirstFeature(), 3);
+  EXPECT_EQ(MakeupText(t.world, t.notices), original);
+  EXPECT_TRUE(t.model.LostFeatures.empty());
+}
+
+TEST_F(AlphabetRulesTest, ADeletedFeatureIsNamedAndTheRuleKeepsMarkUntilItIsBack) {
+  // After the save, the box that names the rule and the feature waits for a key.
+  EditAndSave("<Del>", "<Space>");
+  ASSERT_EQ(t.model.LostFeatures.size(), 1u);
+  EXPECT_EQ(t.model.LostFeatures[0].rule->name.view(), "DEVOICE");
+  EXPECT_EQ(t.model.LostFeatures[0].name.view(), "cons");
+  EXPECT_EQ(FirstFeature(), 0);  // MARK
+  const std::string box = t.keys.ScreensAtKeys().back().Text();
+  EXPECT_NE(box.find("DEVOICE"), std::string::npos);
+  EXPECT_NE(box.find("\"cons\""), std::string::npos);
+
+  // The feature named again, at the end, and saved: the rule has it again, at its new place.
+  EditAndSave("<PgDn><Ins>cons<Enter>");
+  EXPECT_TRUE(t.model.LostFeatures.empty());
+  EXPECT_EQ(FirstFeature(), 18);
+  EXPECT_EQ(MakeupText(t.world, t.notices), original);
+}
+
+}  // namespace
+}  // namespace kirvo
