@@ -5,13 +5,11 @@
 
 #include <string>
 
-#include "editors/alphabet/EditAlphabet.h"
-#include "model/DefaultAlphabet.h"
+#include "editors/alphabet/AlphabetEditorFixture.h"
 #include "model/MakeupReader.h"
 #include "model/MakeupWriter.h"
 #include "model/TextSource.h"
 #include "model/TokenCodes.h"
-#include "support/TestWorld.h"
 
 namespace kirvo {
 namespace {
@@ -22,29 +20,22 @@ const std::string kMakeup =
     "1:  -voice(*) \r\n"
     "END DEVOICE\r\n";
 
-class AlphabetRulesTest : public ::testing::Test {
+class AlphabetRulesTest : public testing::AlphabetEditorFixture {
  protected:
-  void SetUp() override {
-    t.catalogue.ModelName = "LATIN";
-    t.catalogue.Current().name = "LATIN";
-    DefaultAlphabet(t.alphabet, "LATIN");
-    FillWorkingCopies(t.alphabet);
+  AlphabetRulesTest() {
     TextSource source(kMakeup);
     ReadMakeup(t.world, source, t.notices);
     original = MakeupText(t.world, t.notices);
   }
   // The editor on the keys; Esc leaves, S and Enter save under the model's own name.
   void EditAndSave(std::string_view keys, std::string_view afterSaving = "") {
-    t.keys.Script(keys).Script("<Esc>S<Enter>").Script(afterSaving);
-    EditAlphabet(t.world, [](World&, const std::function<void()>&) { return uint8_t{0}; });
-    EXPECT_EQ(t.keys.KeysLeft(), 0u);
+    RunEditor(std::string(keys) + "<Esc>S<Enter>" + std::string(afterSaving));
   }
   // The feature code of the rule's first IF-item.
   int FirstFeature() const {
     return code::FeatureIndex(t.model.FindRule("DEVOICE")->ifLines->next->next->next->code);
   }
 
-  testing::TestWorld t;
   std::string original;
 };
 

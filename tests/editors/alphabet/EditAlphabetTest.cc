@@ -6,17 +6,15 @@
 
 #include <string>
 
-#include "editors/alphabet/EditAlphabet.h"
+#include "editors/alphabet/AlphabetEditorFixture.h"
 #include "model/AlphabetOperations.h"
-#include "model/DefaultAlphabet.h"
-#include "platform/Cp437.h"
 #include "support/NumberedHelp.h"
-#include "support/TestWorld.h"
 
 namespace kirvo {
 namespace {
 
 using testing::AttributesMatch;
+using testing::Cells;
 using testing::ColourLegend;
 using testing::MonochromeLegend;
 using testing::ScreenMatches;
@@ -43,35 +41,13 @@ long     ----------------------------------------------------------------#
 stress   =#----------=#-------=#------------=#------------=#-------------=
 )";
 
-class EditAlphabetTest : public ::testing::Test {
+class EditAlphabetTest : public testing::AlphabetEditorFixture {
  protected:
-  void SetUp() override {
-    t.catalogue.ModelName = "LATIN";
-    t.catalogue.Current().name = "LATIN";
-    DefaultAlphabet(t.alphabet, "LATIN");
-    FillWorkingCopies(t.alphabet);
-  }
-  // Runs the editor on the keys, which end with the key that leaves it; Esc in the leave box
-  // then throws the changes away.
+  // The keys end with the key that leaves the editor; Esc in the leave box then throws the
+  // changes away.
   void Edit(std::string_view keys, uint8_t chosen = 0) {
-    first_ = t.keys.ScreensAtKeys().size();
-    t.keys.Script(keys).Script("<Esc>");
-    EditAlphabet(t.world, [chosen](World&, const std::function<void()>& drawGrid) {
-      drawGrid();
-      return chosen;
-    });
-    EXPECT_EQ(t.keys.KeysLeft(), 0u);
+    RunEditor(std::string(keys) + "<Esc>", chosen);
   }
-  // The screen as the n-th key of the last Edit was read.
-  const Screen& AtKey(std::size_t n) const { return t.keys.ScreensAtKeys().at(first_ + n); }
-  std::string Cells(const Screen& s, int row, int from, int to) const {
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += static_cast<char>(s.At(c, row).ch);
-    return Cp437ToUtf8(bytes);
-  }
-
-  testing::TestWorld t;
-  std::size_t first_ = 0;
 };
 
 TEST_F(EditAlphabetTest, TheGridOfTheDefaultAlphabetInBothSchemes) {

@@ -12,6 +12,7 @@
 #include "editors/alphabet/LeaveAlphabet.h"
 #include "model/ModelScan.h"
 #include "platform/Cp437.h"
+#include "support/ScreenCells.h"
 #include "support/TestWorld.h"
 
 namespace kirvo::testing {
@@ -29,14 +30,6 @@ inline void SetAlphabet(Alphabet& alphabet, std::string_view letters,
     alphabet.FeatureName(alphabet.featmax) = name;
     alphabet.FeatureValues[alphabet.featmax] = values;
   }
-}
-
-// The cells of a row from column left to column right, as UTF-8.
-inline std::string Cells(const Screen& screen, int row, int left, int right) {
-  std::string cells;
-  for (int column = left; column <= right; ++column)
-    cells += static_cast<char>(screen.At(column, row).ch);
-  return Cp437ToUtf8(cells);
 }
 
 class LeaveAlphabetTest : public ::testing::Test {

@@ -10,17 +10,11 @@
 #include "editors/alphabet/ChooseCharacter.h"
 #include "model/DefaultAlphabet.h"
 #include "platform/Cp437.h"
+#include "support/ScreenCells.h"
 #include "support/TestWorld.h"
 #include "ui/Colours.h"
 
 namespace kirvo::testing {
-
-// The UTF-8 text of a screen row from one column to another.
-inline std::string Cells(const Screen& s, int row, int from, int to) {
-  std::string bytes;
-  for (int c = from; c <= to; ++c) bytes += static_cast<char>(s.At(c, row).ch);
-  return Cp437ToUtf8(bytes);
-}
 
 class PickerTest : public ::testing::Test {
  protected:
