@@ -7,8 +7,9 @@ SOURCE=$2
 . "$(dirname "$0")/lib.sh"
 
 e2e_copy_demo
-# "pà:nem pàn" in code page 437: the demo's "pá:nem pan" with the new letter.
-printf 'p\x85:nem p\x85n\r\n' > "$E2E_DIR/SPANISH.PAR"
+# In code page 437: "pà:nem pàn", the demo's "pá:nem pan" with the new letter, and
+# "pá:nem pàn", which must not pass for it.
+printf 'p\x85:nem p\x85n\r\np\xa0:nem p\x85n\r\n' > "$E2E_DIR/SPANISH.PAR"
 e2e_start
 e2e_open_demo_model
 e2e_keys a
@@ -28,13 +29,13 @@ e2e_expect_no "ALREADY IN USE!"
 e2e_keys Enter
 e2e_wait_for "SPANISH  aáàâæ@b"
 
-# à copies the values of á, the stressed a; delrel (the twelfth feature) gets a Core Value
-# of its own.
+# à copies the values of á, the stressed a; in delrel (the twelfth feature) à gets "=" and á
+# "#", Core Values that tell the two apart when a word is spelled from its segments.
 e2e_keys Down Down Down Down Down Down Down Down Down Down Down Down
-e2e_keys '#'
-e2e_wait_for "delrel   ++#+++-####-#"
+e2e_keys = Left '#'
+e2e_wait_for "delrel   +#=+++-####-#"
 
-# Leaving: no caution (à differs from á), S, and Enter for the model's own name.
+# Leaving: no caution (à and á differ in a Core Value), S, and Enter for the model's own name.
 e2e_keys Enter
 e2e_wait_for "<S>:  Save this alphabet."
 e2e_expect_no "CAUTION"
@@ -58,10 +59,13 @@ e2e_wait_for "<Esc>:  Quit without saving."
 e2e_keys Escape
 e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
 
-# A Pair Batch over the pair with à: derived like "pá:nem" and judged right.
+# A Pair Batch: the pair with à derived like "pá:nem" and judged right, the other wrong.
 e2e_keys p
 e2e_wait_for "Pair Batch"
 for _ in $(seq 1 200); do [ -s "$E2E_DIR/GOOD.OUT" ] && break; sleep 0.05; done
-grep -q "$(printf 'p\x85n')" "$E2E_DIR/GOOD.OUT" ||
+for _ in $(seq 1 200); do [ -s "$E2E_DIR/BAD.OUT" ] && break; sleep 0.05; done
+grep -q "$(printf 'p\x85:nem')" "$E2E_DIR/GOOD.OUT" ||
   { echo "FAIL: the pair with the new letter was not judged right"; e2e_screen; exit 1; }
+grep -q "$(printf 'p\xa0:nem')" "$E2E_DIR/BAD.OUT" ||
+  { echo "FAIL: á was taken for the new letter"; e2e_screen; exit 1; }
 echo "1 passed, 0 failed"
