@@ -7,6 +7,7 @@
 
 #include "editors/alphabet/EditAlphabet.h"
 #include "editors/makeup/EditMakeup.h"
+#include "editors/order/EditOrder.h"
 #include "engine/OutputOptions.h"
 #include "engine/RuleTrace.h"
 #include "engine/RunModel.h"
@@ -15,7 +16,6 @@
 #include "platform/LetterCase.h"
 #include "shell/EditRunItems.h"
 #include "shell/EditRunRefusals.h"
-#include "shell/EditorNotBuilt.h"
 #include "shell/FilePager.h"
 #include "ui/AnyKey.h"
 #include "ui/Box.h"
@@ -420,7 +420,7 @@ EditRunCalls ProgramEditRunCalls() {
   return EditRunCalls{
       [](World& world) { EditAlphabet(world); },
       [](World& world) { EditMakeup(world); },
-      [](World& world) { EditorNotBuiltYet(world, "Order"); },
+      [](World& world) { EditOrder(world); },
       SetOutputOptions,
       RunModel,
       RuleTrace,

@@ -204,16 +204,16 @@ TEST(EditRunMenu, F1ShowsTheItemsTopicAndNothingForTheResultViewers) {
   EXPECT_TRUE(t.log.empty());
 }
 
-TEST(EditRunMenu, EditorStandInsSayTheyAreNotBuiltYet) {
-  MenuTestWorld t;
+TEST(EditRunMenu, TheOrderItemOpensTheOrderEditor) {
+  MenuTestWorld t("AOPS");
   t.calls = ProgramEditRunCalls();
   t.keys.Script("o<Space><Esc>");
 
   t.Run();
   const Screen& box = t.keys.ScreensAtKeys()[1];
-  EXPECT_NE(box.Text().find("│  The Order editor is not built yet."), std::string::npos)
-      << box.Text();
-  EXPECT_EQ(MenuTestWorld::Highlighted(t.keys.ScreensAtKeys()[2]), kInteractive);
+  EXPECT_NE(box.Text().find("║   Makeup file must exist"), std::string::npos) << box.Text();
+  // Back in the menu, the highlight is on the file still missing.
+  EXPECT_EQ(MenuTestWorld::Highlighted(t.keys.ScreensAtKeys()[2]), kMakeup);
 }
 
 }  // namespace
