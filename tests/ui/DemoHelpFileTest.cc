@@ -62,8 +62,8 @@ TEST(DemoHelpFile, EveryTopicUpTo38IsThereInCrLfLinesThatFit) {
 // the window would have scrolled its first line away.
 TEST(DemoHelpFile, WrittenTopicsFitTheirScreens) {
   const auto topics = Topics(DemoHelpFile());
-  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 16, 18, 24,
-                    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
+  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 16, 18, 20, 21,
+                    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
     SCOPED_TRACE("topic " + std::to_string(topic));
     const auto& lines = topics.at(topic - 1);
     std::vector<size_t> pageStarts = {0};
@@ -89,6 +89,26 @@ TEST(DemoHelpFile, WrittenTopicsFitTheirScreens) {
       EXPECT_EQ(shown.substr(0, first.size()), first) << "page " << page + 1;
       EXPECT_EQ(screens[page].RowText(25).substr(0, 3), "╚");
     }
+  }
+}
+
+// Topic 12 is shown without the frame, over the whole screen: all of it on one screen.
+TEST(DemoHelpFile, TheUnframedTopicFitsTheWholeScreen) {
+  const auto lines = Topics(DemoHelpFile()).at(11);
+  TestWorld t;
+  t.dir.Write("kirvo.hlp", DemoHelpFile());
+  t.session.HelpPage = 12;
+  t.session.HelpFramed = false;
+  t.keys.Script(" ");
+  ShowHelp(t.world);
+  ASSERT_EQ(t.keys.KeysLeft(), 0u);
+  const Screen& shown = t.keys.ScreensAtKeys().at(0);
+  ASSERT_LE(lines.size(), 25u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    EXPECT_EQ(shown.RowText(static_cast<int>(i) + 1).substr(0, line.size()), line)
+        << "line " << i + 1;
   }
 }
 
