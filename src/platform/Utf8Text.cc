@@ -1,0 +1,165 @@
+#include "platform/Utf8Text.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/Cp437.h"
+
+namespace kirvo {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The precomposed letters of code page 437: a base letter and one combining mark.
+struct Composition {
+  char base;
+  char32_t mark;
+  uint8_t byte;
+};
+constexpr std::array<Composition, 31> kCompositions = {{
+    {'C', 0x327, 0x80}, {'u', 0x308, 0x81}, {'e', 0x301, 0x82}, {'a', 0x302, 0x83},
+    {'a', 0x308, 0x84}, {'a', 0x300, 0x85}, {'a', 0x30A, 0x86}, {'c', 0x327, 0x87},
+    {'e', 0x302, 0x88}, {'e', 0x308, 0x89}, {'e', 0x300, 0x8A}, {'i', 0x308, 0x8B},
+    {'i', 0x302, 0x8C}, {'i', 0x300, 0x8D}, {'A', 0x308, 0x8E}, {'A', 0x30A, 0x8F},
+    {'E', 0x301, 0x90}, {'o', 0x302, 0x93}, {'o', 0x308, 0x94}, {'o', 0x300, 0x95},
+    {'u', 0x302, 0x96}, {'u', 0x300, 0x97}, {'y', 0x308, 0x98}, {'O', 0x308, 0x99},
+    {'U', 0x308, 0x9A}, {'a', 0x301, 0xA0}, {'i', 0x301, 0xA1}, {'o', 0x301, 0xA2},
+    {'u', 0x301, 0xA3}, {'n', 0x303, 0xA4}, {'N', 0x303, 0xA5},
+}};
+
+bool IsCombiningMark(char32_t cp) {
+  return (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         (cp >= 0xFE20 && cp <= 0xFE2F);
+}
+
+std::optional<uint8_t> Compose(char base, char32_t mark) {
+  for (const Composition& c : kCompositions)
+    if (c.base == base && c.mark == mark) return c.byte;
+  return std::nullopt;
+}
+
+// The code point at s[i] (i moves past it); a malformed sequence is one byte of U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<uint8_t>(s[i++]);
+  if (lead < 0x80) return lead;
+  int extra = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (extra < 0 || lead > 0xF4) return kReplacement;
+  char32_t cp = lead & (0x3F >> extra);
+  const std::size_t start = i;
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) {
+      i = start;
+      return kReplacement;
+    }
+    cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+// Code page 437 has a byte for the code point as a letter of a word: the printable
+// characters and the glyphs above 0x7F; the control codes are taken as themselves.
+std::optional<uint8_t> LetterByte(char32_t cp) {
+  if (cp < 0x20 || cp == 0x7F) return static_cast<uint8_t>(cp);
+  return UnicodeToCp437(cp);
+}
+
+}  // namespace
+
+void Utf8Scanner::Scan(std::string_view bytes) {
+  for (char c : bytes) {
+    const auto b = static_cast<uint8_t>(c);
+    if (start_.size() < kUtf8ByteOrderMark.size()) start_ += c;
+    if (b >= 0x80) scan_.nonAscii = true;
+    if (remaining_ > 0) {
+      if ((b & 0xC0) != 0x80) {
+        scan_.valid = false;
+        remaining_ = 0;
+      } else {
+        value_ = (value_ << 6) | (b & 0x3F);
+        if (--remaining_ == 0 &&
+            (value_ < minimum_ || value_ > 0x10FFFF || (value_ >= 0xD800 && value_ <= 0xDFFF)))
+          scan_.valid = false;
+        continue;
+      }
+    }
+    if (b < 0x80) continue;
+    if (b >= 0xC2 && b <= 0xDF) {
+      remaining_ = 1, value_ = b & 0x1F, minimum_ = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      remaining_ = 2, value_ = b & 0x0F, minimum_ = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      remaining_ = 3, value_ = b & 0x07, minimum_ = 0x10000;
+    } else {
+      scan_.valid = false;
+    }
+  }
+}
+
+Utf8Scan Utf8Scanner::Finish() {
+  Utf8Scan scan = scan_;
+  if (remaining_ > 0) scan.valid = false;
+  scan.byteOrderMark = start_ == kUtf8ByteOrderMark;
+  return scan;
+}
+
+Utf8Scan ScanUtf8(std::string_view bytes) {
+  Utf8Scanner scanner;
+  scanner.Scan(bytes);
+  return scanner.Finish();
+}
+
+Cp437Word Utf8WordToCp437(std::string_view utf8) {
+  Cp437Word word;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(utf8, i);
+    std::optional<uint8_t> byte;
+    if (IsCombiningMark(cp) && start > 0 && !word.text.empty()) {
+      // A mark belongs to the letter before it: composed into it, or the two together are
+      // the character code page 437 lacks.
+      const char base = word.text.back();
+      if (auto composed = Compose(base, cp)) {
+        word.text.back() = static_cast<char>(*composed);
+        continue;
+      }
+      std::string both;
+      AppendUtf8(both, kCp437ToUnicode[static_cast<uint8_t>(base)]);
+      word.text.pop_back();
+      word.unmapped = both + std::string(utf8.substr(start, i - start));
+    } else if (cp != kReplacement) {
+      byte = LetterByte(cp);
+    }
+    if (!byte) {
+      if (word.unmapped.empty()) word.unmapped = std::string(utf8.substr(start, i - start));
+      // Marks that follow belong to the unmapped character.
+      while (i < utf8.size()) {
+        std::size_t next = i;
+        if (!IsCombiningMark(NextCodePoint(utf8, next))) break;
+        word.unmapped += std::string(utf8.substr(i, next - i));
+        i = next;
+      }
+      return word;
+    }
+    word.text += static_cast<char>(*byte);
+  }
+  return word;
+}
+
+std::string Cp437TextToUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      AppendUtf8(out, kCp437ToUnicode[b]);
+    }
+  }
+  return out;
+}
+
+}  // namespace kirvo
