@@ -9,7 +9,7 @@ namespace kirvo {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = kReplacementCharacter;
 
 // The precomposed letters of code page 437: a base letter and one combining mark.
 struct Composition {
@@ -28,16 +28,25 @@ constexpr std::array<Composition, 31> kCompositions = {{
     {'u', 0x301, 0xA3}, {'n', 0x303, 0xA4}, {'N', 0x303, 0xA5},
 }};
 
-bool IsCombiningMark(char32_t cp) {
-  return (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
-         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
-         (cp >= 0xFE20 && cp <= 0xFE2F);
-}
-
 std::optional<uint8_t> Compose(char base, char32_t mark) {
   for (const Composition& c : kCompositions)
     if (c.base == base && c.mark == mark) return c.byte;
   return std::nullopt;
+}
+
+// Code page 437 has a byte for the code point as a letter of a word: the printable
+// characters and the glyphs above 0x7F; the control codes are taken as themselves.
+std::optional<uint8_t> LetterByte(char32_t cp) {
+  if (cp < 0x20 || cp == 0x7F) return static_cast<uint8_t>(cp);
+  return UnicodeToCp437(cp);
+}
+
+}  // namespace
+
+bool IsCombiningMark(char32_t cp) {
+  return (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         (cp >= 0xFE20 && cp <= 0xFE2F);
 }
 
 // The code point at s[i] (i moves past it); a malformed sequence is one byte of U+FFFD.
@@ -57,15 +66,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   }
   return cp;
 }
-
-// Code page 437 has a byte for the code point as a letter of a word: the printable
-// characters and the glyphs above 0x7F; the control codes are taken as themselves.
-std::optional<uint8_t> LetterByte(char32_t cp) {
-  if (cp < 0x20 || cp == 0x7F) return static_cast<uint8_t>(cp);
-  return UnicodeToCp437(cp);
-}
-
-}  // namespace
 
 void Utf8Scanner::Scan(std::string_view bytes) {
   for (char c : bytes) {

@@ -12,6 +12,12 @@
 namespace kirvo {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The code point at s[i], i moved past it; a malformed sequence is one byte of U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i);
+// A mark that a terminal puts over or under the character before it.
+bool IsCombiningMark(char32_t cp);
 
 struct Utf8Scan {
   bool valid = true;      // every sequence well formed, shortest form, no surrogate

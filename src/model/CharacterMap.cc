@@ -1,0 +1,136 @@
+#include "model/CharacterMap.h"
+
+#include <cstdlib>
+
+#include "platform/Cp437.h"
+#include "platform/Utf8Text.h"
+
+namespace kirvo {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (IsBlank(s.front()) || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// East Asian wide and fullwidth characters, which take two columns of a terminal.
+bool IsWide(char32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
+         (cp >= 0x3041 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+         (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) ||
+         (cp >= 0x1F300 && cp <= 0x1F64F) || (cp >= 0x1F900 && cp <= 0x1F9FF) ||
+         (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+// The letter as the map names it: its character, or its code as a number.
+std::optional<uint8_t> LetterNamed(std::string_view field) {
+  if (field.find_first_not_of("0123456789") == std::string_view::npos && field.size() <= 3) {
+    const int code = std::atoi(std::string(field).c_str());
+    if (code >= 1 && code <= 255) return static_cast<uint8_t>(code);
+    return std::nullopt;
+  }
+  std::size_t i = 0;
+  const char32_t cp = NextCodePoint(field, i);
+  if (i != field.size()) return std::nullopt;
+  return UnicodeToCp437(cp);
+}
+
+}  // namespace
+
+bool ShownInOneColumn(std::string_view utf8) {
+  std::size_t i = 0;
+  if (utf8.empty()) return false;
+  const char32_t base = NextCodePoint(utf8, i);
+  if (base == kReplacementCharacter || base < 0x20 || (base >= 0x7F && base < 0xA0) ||
+      IsWide(base) || IsCombiningMark(base))
+    return false;
+  while (i < utf8.size())
+    if (!IsCombiningMark(NextCodePoint(utf8, i))) return false;
+  return true;
+}
+
+void CharacterMap::Set(uint8_t letter, std::string_view character) {
+  if (characters_[letter].empty()) ++count_;
+  characters_[letter] = character;
+  letters_[std::string(character)] = letter;
+  longest_ = std::max(longest_, character.size());
+}
+
+std::optional<uint8_t> CharacterMap::LetterOf(std::string_view character) const {
+  auto it = letters_.find(character);
+  if (it == letters_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::pair<uint8_t, std::size_t>> CharacterMap::LetterAt(std::string_view utf8) const {
+  // A character with marks is longer than its base alone: the longest match wins, and it
+  // must end where a character ends (not in front of a further mark).
+  for (std::size_t n = std::min(longest_, utf8.size()); n > 0; --n) {
+    auto it = letters_.find(utf8.substr(0, n));
+    if (it == letters_.end()) continue;
+    std::size_t next = n;
+    if (next < utf8.size() && IsCombiningMark(NextCodePoint(utf8, next))) continue;
+    return std::make_pair(it->second, n);
+  }
+  return std::nullopt;
+}
+
+CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letters) {
+  CharacterMapRead read;
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  int number = 0;
+  auto problem = [&](std::string what) { read.problems.push_back({number, std::move(what)}); };
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    // A remark runs to the end of the line; the letter "#" is named by its code, 35.
+    line = Trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    if (!ScanUtf8(line).valid) {
+      problem("is not UTF-8 text");
+      continue;
+    }
+    const std::size_t gap = line.find_first_of(" \t");
+    if (gap == std::string_view::npos) {
+      problem("needs a letter and the character it stands for");
+      continue;
+    }
+    const std::string_view letterField = line.substr(0, gap);
+    const std::string_view character = Trimmed(line.substr(gap));
+    if (character.find_first_of(" \t") != std::string_view::npos) {
+      problem("gives more than one character for the letter");
+      continue;
+    }
+    const std::optional<uint8_t> letter = LetterNamed(letterField);
+    if (!letter || letters.find(static_cast<char>(*letter)) == std::string_view::npos) {
+      problem("names \"" + std::string(letterField) + "\", which is no letter of the alphabet");
+      continue;
+    }
+    if (!ShownInOneColumn(character)) {
+      problem("maps to \"" + std::string(character) +
+              "\", which is not one character a terminal shows in one column");
+      continue;
+    }
+    if (!read.map.CharacterOf(*letter).empty()) {
+      problem("maps \"" + std::string(letterField) + "\" a second time");
+      continue;
+    }
+    if (auto other = read.map.LetterOf(character)) {
+      problem("maps \"" + std::string(character) + "\" to a second letter");
+      continue;
+    }
+    read.map.Set(*letter, character);
+  }
+  return read;
+}
+
+}  // namespace kirvo

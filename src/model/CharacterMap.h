@@ -1,0 +1,60 @@
+#pragma once
+// NAME.MAP: the characters a model's letters stand for, so that a linguist can keep words in
+// IPA while the program works on code page 437 letters. A UTF-8 text file, one letter a line:
+// the alphabet's letter (its code page 437 character, or its code as a number) and the
+// character it stands for (one Unicode character, or a base letter with combining marks).
+// "#" starts a remark (the letter "#" is named by its code, 35); blank lines are allowed.
+//
+//     # Latin-to-Spanish in IPA
+//     S    ʃ
+//     136  ɛ      (the letter of code 136, ê, stands for open e)
+//
+// A line that cannot be used is reported by number and left out; the sound lines still make
+// the map.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kirvo {
+
+struct MapProblem {
+  int line = 0;      // from 1
+  std::string text;  // what is wrong, for a caution
+};
+
+class CharacterMap {
+ public:
+  bool Empty() const { return count_ == 0; }
+  // The UTF-8 character a letter stands for; empty when it is not mapped.
+  std::string_view CharacterOf(uint8_t letter) const { return characters_[letter]; }
+  // The letter a UTF-8 character (as the map gives it, composed the same way) stands for.
+  std::optional<uint8_t> LetterOf(std::string_view character) const;
+  // The longest mapped character (in bytes) at the start of the text, and its letter.
+  std::optional<std::pair<uint8_t, std::size_t>> LetterAt(std::string_view utf8) const;
+
+  void Set(uint8_t letter, std::string_view character);
+
+ private:
+  std::array<std::string, 256> characters_;
+  std::map<std::string, uint8_t, std::less<>> letters_;
+  std::size_t longest_ = 0;
+  int count_ = 0;
+};
+
+struct CharacterMapRead {
+  CharacterMap map;
+  std::vector<MapProblem> problems;
+};
+
+// Reads the text of NAME.MAP against the alphabet's letters.
+CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letters);
+
+// Whether a terminal shows the character in one column: one code point that is neither wide
+// nor a combining mark nor a control, or such a base with combining marks after it.
+bool ShownInOneColumn(std::string_view utf8);
+
+}  // namespace kirvo

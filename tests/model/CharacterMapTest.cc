@@ -1,0 +1,80 @@
+// NAME.MAP: the lines a map is made of, each fault a line can have, and finding the letter of
+// a mapped character in a word.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/CharacterMap.h"
+
+namespace kirvo {
+namespace {
+
+// Letters of a small alphabet: a e S (sh) N (ng) and ê (136).
+const std::string kLetters = "aeSN\x88";
+
+TEST(CharacterMapTest, SoundLinesMakeTheMap) {
+  const CharacterMapRead read = ReadCharacterMap(
+      "\xEF\xBB\xBF# Spanish in IPA\r\n"
+      "S    \xCA\x83\r\n"  // esh
+      "\r\n"
+      "78\t\xC5\x8B   # eng\r\n"  // N by its code
+      "\xC3\xAA e\xCC\x9E\r\n",   // ê: e with a lowering mark
+      kLetters);
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(read.map.CharacterOf('S'), "\xCA\x83");
+  EXPECT_EQ(read.map.CharacterOf('N'), "\xC5\x8B");
+  EXPECT_EQ(read.map.CharacterOf(0x88), "e\xCC\x9E");
+  EXPECT_EQ(read.map.CharacterOf('a'), "");
+  EXPECT_EQ(read.map.LetterOf("\xCA\x83"), uint8_t{'S'});
+}
+
+TEST(CharacterMapTest, EachFaultyLineIsNamedAndLeftOut) {
+  const struct {
+    const char* line;
+    const char* problem;
+  } cases[] = {
+      {"S", "needs a letter and the character it stands for"},
+      {"x \xCA\x83", "names \"x\", which is no letter of the alphabet"},
+      {"300 \xCA\x83", "names \"300\", which is no letter of the alphabet"},
+      {"S \xCA\x83 \xCA\x92", "gives more than one character for the letter"},
+      {"S \xE4\xB8\xAD",
+       "maps to \"\xE4\xB8\xAD\", which is not one character a terminal shows in one column"},
+      {"S \xCC\x81",
+       "maps to \"\xCC\x81\", which is not one character a terminal shows in one column"},
+      {"S \xFF", "is not UTF-8 text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const CharacterMapRead read = ReadCharacterMap(std::string("a \xC9\x90\n") + c.line, kLetters);
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(read.problems[0].line, 2);
+    EXPECT_EQ(read.problems[0].text, c.problem);
+    EXPECT_EQ(read.map.CharacterOf('a'), "\xC9\x90");  // the sound line is kept
+    EXPECT_EQ(read.map.CharacterOf('S'), "");
+  }
+}
+
+TEST(CharacterMapTest, ALetterOrACharacterMappedTwiceKeepsItsFirstLine) {
+  const CharacterMapRead read = ReadCharacterMap("S \xCA\x83\nS \xCA\x92\nN \xCA\x83\n", kLetters);
+  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.problems[0].line, 2);
+  EXPECT_EQ(read.problems[0].text, "maps \"S\" a second time");
+  EXPECT_EQ(read.problems[1].line, 3);
+  EXPECT_EQ(read.problems[1].text, "maps \"\xCA\x83\" to a second letter");
+  EXPECT_EQ(read.map.CharacterOf('S'), "\xCA\x83");
+}
+
+// In a word the longest mapped character wins, and only where a character ends: "e" with its
+// mark is ê, "e" alone is e, and "e" before another mark is no mapped character at all.
+TEST(CharacterMapTest, TheLetterAtTheStartOfAWord) {
+  CharacterMap map;
+  map.Set('e', "e");
+  map.Set(0x88, "e\xCC\x9E");
+  EXPECT_EQ(map.LetterAt("e\xCC\x9Ex"), (std::pair<uint8_t, std::size_t>{0x88, 3}));
+  EXPECT_EQ(map.LetterAt("ex"), (std::pair<uint8_t, std::size_t>{'e', 1}));
+  EXPECT_FALSE(map.LetterAt("e\xCC\x81"));
+  EXPECT_FALSE(map.LetterAt("x"));
+}
+
+}  // namespace
+}  // namespace kirvo
