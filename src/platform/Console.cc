@@ -71,12 +71,12 @@ void Console::LineFeed() {
   }
 }
 
-void Console::PutGlyph(uint8_t ch) {
+void Console::PutGlyph(uint8_t ch, bool letter) {
   if (pendingWrap_) {
     column_ = window_.left;
     LineFeed();
   }
-  screen_.At(column_, row_) = Cell{ch, attr_};
+  screen_.At(column_, row_) = Cell{ch, attr_, letter};
   if (column_ < window_.right) {
     ++column_;
   } else {
@@ -111,6 +111,14 @@ void Console::Write(std::string_view cp437) {
 
 void Console::WriteGlyphs(std::string_view cp437) {
   for (char c : cp437) PutGlyph(static_cast<uint8_t>(c));
+}
+
+void Console::WriteLetters(std::string_view cp437) {
+  for (char c : cp437) PutGlyph(static_cast<uint8_t>(c), true);
+}
+
+void Console::SetLetterGlyphs(const LetterGlyphs* glyphs) {
+  backend_.SetLetterGlyphs(glyphs);
 }
 
 void Console::WriteLine(std::string_view cp437) {

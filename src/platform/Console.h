@@ -98,6 +98,13 @@ class Console {
   // names), which must neither ring nor move the cursor nor break a box.
   void WriteGlyphs(std::string_view cp437);
   void WriteGlyph(uint8_t ch) { PutGlyph(ch); }
+  // The same for the letters of a word or of the alphabet: the cells are marked as letters,
+  // which the display may draw as the characters a model's map gives them (SetLetterGlyphs).
+  void WriteLetters(std::string_view cp437);
+  void WriteLetter(uint8_t ch) { PutGlyph(ch, true); }
+  // What letter cells are drawn as while a model with a character map is loaded; none: their
+  // glyphs. The table must outlive its use.
+  void SetLetterGlyphs(const LetterGlyphs* glyphs);
   void WriteLine(std::string_view cp437 = {});
   void WriteNumber(long long n);
 
@@ -127,7 +134,7 @@ class Console {
   void PresentIfDue() { MaybePresent(); }
 
  private:
-  void PutGlyph(uint8_t ch);
+  void PutGlyph(uint8_t ch, bool letter = false);
   void LineFeed();
   void ScrollUp();
   void MaybePresent();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/LetterGlyphs.h"
 #include "platform/Screen.h"
 
 namespace kirvo {
@@ -36,6 +37,9 @@ class ConsoleBackend {
   // While on, an interrupt (Ctrl+C typed, or an interrupt signal) reaches the program as the
   // key Ctrl+C instead of ending it. A backend without interrupts has nothing to change.
   virtual void SetInterruptsAreKeys(bool on) { (void)on; }
+  // How letter cells are to be drawn (see Cell::letter); a backend that draws no characters
+  // has nothing to change.
+  virtual void SetLetterGlyphs(const LetterGlyphs* glyphs) { (void)glyphs; }
 };
 
 }  // namespace kirvo

@@ -10,6 +10,9 @@ namespace kirvo {
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
+  // A letter of a word or of the alphabet (written by Console::WriteLetters), which a model's
+  // character map may show as the character it stands for; everything else keeps its glyph.
+  bool letter = false;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -1,7 +1,6 @@
-#include "platform/Console.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Console.h"
 #include "platform/Cp437.h"
 #include "platform/ScriptedBackend.h"
 
@@ -38,6 +37,24 @@ TEST(Console, LineEndAfterAFullRowGoesDownOnlyOnce) {
   con.WriteLine("abcd");
   con.Write("e");
   EXPECT_EQ(con.screen().RowText(2).substr(0, 4), "e   ");
+}
+
+// Only the letters of words are marked, and any other write over a letter cell unmarks it.
+TEST(Console, LettersAreMarkedAsLetters) {
+  ScriptedBackend keys;
+  Console con(keys);
+  con.WriteLetters("ab");
+  con.WriteGlyphs("c");
+  con.Write("d");
+  EXPECT_TRUE(con.screen().At(1, 1).letter);
+  EXPECT_TRUE(con.screen().At(2, 1).letter);
+  EXPECT_FALSE(con.screen().At(3, 1).letter);
+  EXPECT_FALSE(con.screen().At(4, 1).letter);
+  con.GotoXY(1, 1);
+  con.Write("x");
+  EXPECT_FALSE(con.screen().At(1, 1).letter);
+  con.ClearWindow();
+  EXPECT_FALSE(con.screen().At(2, 1).letter);
 }
 
 TEST(Console, ExtendedKeysReadAsZeroThenScanCode) {

@@ -53,6 +53,11 @@ void TerminalRenderer::MoveTo(int column, int row, std::string& out) {
   row_ = row;
 }
 
+void TerminalRenderer::SetLetterGlyphs(const LetterGlyphs* glyphs) {
+  letterGlyphs_ = glyphs;
+  Invalidate();
+}
+
 void TerminalRenderer::Render(const Screen& screen, const CursorState& cursor, std::string& out) {
   const TerminalStyle plain{};
   if (!havePrevious_) {
@@ -73,7 +78,11 @@ void TerminalRenderer::Render(const Screen& screen, const CursorState& cursor, s
       MoveTo(column, row, out);
       AppendStyleChange(out, style_, style);
       style_ = style;
-      AppendUtf8(out, kCp437ToUnicode[cell.ch]);
+      if (cell.letter && letterGlyphs_ != nullptr && !letterGlyphs_->utf8[cell.ch].empty()) {
+        out += letterGlyphs_->utf8[cell.ch];
+      } else {
+        AppendUtf8(out, kCp437ToUnicode[cell.ch]);
+      }
       // After the last column the terminal's cursor position depends on its wrap rules.
       column_ = column < Screen::kColumns ? column + 1 : 0;
     }

@@ -26,6 +26,10 @@ class TerminalRenderer {
   // The next frame is drawn whole, on a cleared terminal.
   void Invalidate();
 
+  // Letter cells are drawn as these characters where an entry is given (none: every cell as
+  // its glyph). The screen is drawn again whole.
+  void SetLetterGlyphs(const LetterGlyphs* glyphs);
+
   // Appends to `out` what turns the previous frame into this one; nothing when they are equal.
   void Render(const Screen& screen, const CursorState& cursor, std::string& out);
 
@@ -33,6 +37,7 @@ class TerminalRenderer {
   void MoveTo(int column, int row, std::string& out);
 
   ColourMode mode_;
+  const LetterGlyphs* letterGlyphs_ = nullptr;
   std::array<TerminalStyle, 256> styles_{};
   bool havePrevious_ = false;
   Screen previous_;

@@ -49,6 +49,23 @@ TEST_F(RendererTest, OneChangedCellIsOneShortUpdate) {
   EXPECT_EQ(Render(), "\x1b[93;41m╔");
 }
 
+// With a model's map, a letter cell shows the character its letter stands for; the same byte
+// outside a word (a box, a menu) and a letter the map leaves out keep their glyphs.
+TEST_F(RendererTest, LetterCellsShowTheirMappedCharacters) {
+  LetterGlyphs glyphs;
+  glyphs.utf8['S'] = "\xCA\x83";  // esh
+  renderer.SetLetterGlyphs(&glyphs);
+  Render();
+  screen.At(1, 1) = Cell{'S', 0x1F, true};
+  screen.At(2, 1) = Cell{'a', 0x1F, true};
+  screen.At(3, 1) = Cell{'S', 0x1F, false};
+  EXPECT_EQ(Render(),
+            "\x1b[H\xCA\x83"
+            "aS");
+  renderer.SetLetterGlyphs(nullptr);
+  EXPECT_NE(Render().find("SaS"), std::string::npos);
+}
+
 TEST_F(RendererTest, ChangedRunsShareOneMoveAndSmallGapsAreSkippedForward) {
   for (int c = 1; c <= 3; ++c) screen.At(c, 2).ch = 'a';
   screen.At(7, 2).ch = 'b';
