@@ -74,6 +74,7 @@ bool Derivation::WordChanged() const {
 }
 
 void Derivation::ShowChangedStep(std::string_view prefix, const RuleRecord& rule) {
+  if (steps_ != nullptr) steps_->Step(prefix, rule, word_);
   if (Shown() == Display::kNone) return;
   label_ = prefix;
   label_.Append(rule.name.view());
