@@ -1,21 +1,25 @@
 #pragma once
-// Every changing step of a derivation, whatever the run shows of it: for tables of
-// derivations written beside a run. Only the steps the output options show are given
-// (orthographic and persistent ones when the session asks for them).
-#include <string_view>
-
+// Every changing step of a derivation, whatever the run shows on the screen or in its files:
+// for tables of derivations written beside a run. The sink has output options of its own, so
+// that a batch run's files stay as a batch run writes them (without orthographic or
+// persistent steps) while the table shows those steps.
 #include "engine/Segment.h"
 #include "model/LoadedModel.h"
 
 namespace kirvo {
 
+enum class StepStage { kEtymonOrthographic, kPhonological, kPersistent };
+
 class StepSink {
  public:
   virtual ~StepSink() = default;
-  // The rule changed the word, which is now as given. The prefix is the step's label before
-  // the rule's name: "O-" for an etymon orthographic rule, "P-" for a persistent one, two
-  // blanks for a phonological rule in its own turn.
-  virtual void Step(std::string_view prefix, const RuleRecord& rule, const SegmentWord& word) = 0;
+  // The rule changed the word, which is now as given. As on the screen, a phonological step
+  // shows the word before the persistent pass when persistent steps are shown, after it
+  // otherwise.
+  virtual void Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) = 0;
+
+  bool showOrthographic = false;
+  bool showPersistent = false;
 };
 
 }  // namespace kirvo
