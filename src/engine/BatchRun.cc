@@ -104,6 +104,7 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
     outcome.entries = reader.EntriesRead();
     if (!read) break;
     files.SetWordNumber(entry.number);
+    watcher.Deriving(entry);
     derivation.Derive(entry.etymon.text.view(),
                       entry.number > INT_MAX ? INT_MAX : static_cast<int>(entry.number));
     ++derived;

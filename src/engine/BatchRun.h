@@ -17,6 +17,8 @@ class BatchWatcher {
   virtual ~BatchWatcher() = default;
   // Asked before every entry: whether the run is to stop here.
   virtual bool Stopped() = 0;
+  // The entry is about to be derived.
+  virtual void Deriving(const ListEntry& entry) { (void)entry; }
   // The entry was derived; the derived word is in the derivation (a pair not yet judged).
   virtual void Derived(const ListEntry& entry, Derivation& derivation) {
     (void)entry;
