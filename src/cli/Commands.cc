@@ -154,7 +154,8 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
         place.name.empty() ? FileResult<OutputFile>(FileError{command.stepsFile, "is no file name"})
                            : stepsDirectory->Create(place.name);
     if (!created) {
-      Fail(err, created.Error(), "Nothing was run; earlier results are as they were.");
+      Fail(err, FileError{command.stepsFile, created.Error().reason},
+           "Nothing was run; earlier results are as they were.");
       return kExitError;
     }
     stepsFile.emplace(std::move(*created));

@@ -7,10 +7,12 @@ namespace kirvo {
 
 namespace {
 
-// The box texts are written to fit a frame: one line here, single blanks between its parts.
+// The box texts are written to fit a frame: one line here, single blanks between its parts,
+// without the request for a key that nothing here waits for.
 std::string Joined(std::initializer_list<std::string_view> text) {
   std::string line;
   for (std::string_view part : text) {
+    if (part.find("Press any key") != std::string_view::npos) continue;
     while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
     while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
     if (part.empty()) continue;
