@@ -12,6 +12,7 @@
 #include "platform/DiskDirectory.h"
 #include "platform/PathKinds.h"
 #include "platform/SharedFilesDirectory.h"
+#include "platform/TemporariesOnSignal.h"
 #include "platform/terminal/TerminalBackend.h"
 #include "platform/terminal/TerminalEnvironment.h"
 #include "shell/StartUp.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     case Action::kCheck:
       break;
   }
+  RemoveTemporariesOnSignal();
   const int status = RunCommand(command, stdout, stderr);
   if (std::fflush(stdout) != 0) return kExitError;
   return status;
