@@ -64,26 +64,39 @@ void ShowSingletonLine(Console& console, const ListEntry& entry) {
   console.WriteLine();
 }
 
+// The menu's view of the run: every word on the list window, a key stops the run.
+class ScreenWatcher : public BatchWatcher {
+ public:
+  explicit ScreenWatcher(World& world) : world_(world) {}
+  bool Stopped() override {
+    if (!world_.console.KeyPressed()) return false;
+    WaitForAnyKey(world_);
+    return true;
+  }
+  void PairJudged(const ListEntry& entry, PairVerdict verdict) override {
+    ShowPairLine(world_.console, entry, verdict);
+  }
+  void SingletonDerived(const ListEntry& entry) override {
+    ShowSingletonLine(world_.console, entry);
+  }
+
+ private:
+  World& world_;
+};
+
 }  // namespace
 
-RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
-  const InterruptsAsKeys ctrlCStopsTheRun(world.console);
-  Console& console = world.console;
+RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, ResultFiles& files,
+                        BatchWatcher& watcher) {
   const Session& session = world.session;
   RunOutcome outcome;
-  ShowInterruptBox(console);
-  console.SetWindow(1, 1, Screen::kColumns, 19);
-
-  Derivation derivation(world);
-  derivation.SetSink(&files);
   const LetterSet letters(world.alphabet.LetterString.view());
   TextSource source(input);
   WordListReader reader(source, session.pairMode, &letters);
   ListEntry entry;
   uint64_t derived = 0;
   for (;;) {
-    if (console.KeyPressed()) {
-      WaitForAnyKey(world);
+    if (watcher.Stopped()) {
       outcome.interrupted = true;
       break;
     }
@@ -91,23 +104,37 @@ RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
     outcome.entries = reader.EntriesRead();
     if (!read) break;
     files.SetWordNumber(entry.number);
+    watcher.Deriving(entry);
     derivation.Derive(entry.etymon.text.view(),
                       entry.number > INT_MAX ? INT_MAX : static_cast<int>(entry.number));
     ++derived;
+    watcher.Derived(entry, derivation);
     if (session.pairMode) {
       const PairVerdict verdict = JudgePair(world, derivation, entry.reflex.text.view());
       const bool okay = verdict == PairVerdict::kOkay;
       files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
       ++(okay ? outcome.right : outcome.wrong);
-      ShowPairLine(console, entry, verdict);
+      watcher.PairJudged(entry, verdict);
     } else {
-      ShowSingletonLine(console, entry);
+      watcher.SingletonDerived(entry);
     }
     // A full disk shows at once; going on would only lose more of the run.
     if (files.FirstError()) break;
   }
-
   outcome.setAside = outcome.entries - derived;
+  return outcome;
+}
+
+RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
+  const InterruptsAsKeys ctrlCStopsTheRun(world.console);
+  Console& console = world.console;
+  ShowInterruptBox(console);
+  console.SetWindow(1, 1, Screen::kColumns, 19);
+
+  Derivation derivation(world);
+  derivation.SetSink(&files);
+  ScreenWatcher watcher(world);
+  RunOutcome outcome = RunBatchLoop(world, derivation, input, files, watcher);
   if (const std::optional<FileError> failed = files.Commit()) {
     console.FullWindow();
     ShowFileError(world, *failed, "The results of this run were not saved.");

@@ -107,6 +107,8 @@ void Derivation::PersistentPass() {
     const PreparedRule& rule = prepared_.Rule(persistent[i]);
     // A rule whose THEN-part never ran leaves the word as the snapshot has it.
     if (Apply(rule) && WordChanged()) {
+      if (steps_ != nullptr && steps_->showPersistent)
+        steps_->Step(StepStage::kPersistent, *rule.rule, word_);
       if (session_.showPersistent) ShowChangedStep("P-", *rule.rule);
       snapshot_ = word_;
     }
@@ -130,6 +132,8 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
   for (int index : prepared_.EtymonOrtho()) {
     const PreparedRule& rule = prepared_.Rule(index);
     if (Apply(rule) && WordChanged()) {
+      if (steps_ != nullptr && steps_->showOrthographic)
+        steps_->Step(StepStage::kEtymonOrthographic, *rule.rule, word_);
       if (session_.showOrthographic) ShowChangedStep("O-", *rule.rule);
       snapshot_ = word_;
     }
@@ -142,6 +146,8 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
     // Only a change made in the rule's own phonological turn is traced and flags the rule.
     if (sink_ != nullptr) sink_->TraceEntry(wordNumber, rule.rule->number);
     rule.rule->affected = true;
+    const bool stepBeforePass = steps_ != nullptr && steps_->showPersistent;
+    if (stepBeforePass) steps_->Step(StepStage::kPhonological, *rule.rule, word_);
     if (session_.showPersistent) {
       ShowChangedStep("  ", *rule.rule);
       PersistentPass();
@@ -150,6 +156,8 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
       PersistentPass();
       ShowChangedStep("  ", *rule.rule);
     }
+    if (steps_ != nullptr && !stepBeforePass)
+      steps_->Step(StepStage::kPhonological, *rule.rule, word_);
     snapshot_ = word_;
   }
 

@@ -16,6 +16,7 @@
 #include "engine/PreparedRules.h"
 #include "engine/Segment.h"
 #include "engine/StepDisplay.h"
+#include "engine/StepSink.h"
 #include "engine/WordCoding.h"
 #include "model/World.h"
 
@@ -31,6 +32,8 @@ class Derivation {
 
   // Receives result lines and trace entries; none by default.
   void SetSink(DerivationSink* sink) { sink_ = sink; }
+  // Receives every changing step that the output options show, in any run; none by default.
+  void SetStepSink(StepSink* steps) { steps_ = steps; }
 
   // Codes the etymon and runs it through the order; the derived word is left in Word().
   // wordNumber is the batch run's count of words read (0 in an interactive run).
@@ -67,6 +70,7 @@ class Derivation {
   const Alphabet& alphabet_;
   LoadedModel& model_;
   DerivationSink* sink_ = nullptr;
+  StepSink* steps_ = nullptr;
 
   PreparedRules prepared_;
   EngineMessages messages_;

@@ -12,28 +12,59 @@ namespace kirvo {
 
 using namespace kirvo::literals;
 
-namespace {
-
-void WriteNumber(Console& console, int number) {
-  char digits[12];
-  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  console.Write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+void EngineMessages::WaitKey() {
+  if (world_.messageLines == nullptr) WaitForAnyKey(world_);
 }
 
-}  // namespace
+void EngineMessages::Text(std::string_view text) {
+  if (world_.messageLines == nullptr) {
+    console_.Write(text);
+  } else {
+    pending_.Append(text);
+  }
+}
 
-void EngineMessages::WaitKey() {
-  WaitForAnyKey(world_);
+void EngineMessages::Glyphs(std::string_view text) {
+  if (world_.messageLines == nullptr) {
+    console_.WriteGlyphs(text);
+  } else {
+    pending_.Append(text);
+  }
+}
+
+void EngineMessages::Glyph(uint8_t ch) {
+  if (world_.messageLines == nullptr) {
+    console_.WriteGlyph(ch);
+  } else {
+    const char c = static_cast<char>(ch);
+    pending_.Append(std::string_view(&c, 1));
+  }
+}
+
+void EngineMessages::Number(int number) {
+  char digits[12];
+  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void EngineMessages::EndLine() {
+  if (world_.messageLines == nullptr) {
+    console_.WriteLine();
+  } else {
+    world_.messageLines->Line(pending_.view());
+    pending_ = std::string_view();
+  }
 }
 
 void EngineMessages::Line(std::string_view text) {
-  console_.WriteLine(text);
+  Text(text);
+  EndLine();
 }
 
 void EngineMessages::LineWithNumber(std::string_view text, int number) {
-  console_.Write(text);
-  WriteNumber(console_, number);
-  console_.WriteLine();
+  Text(text);
+  Number(number);
+  EndLine();
 }
 
 void EngineMessages::IfGlosstype(uint8_t glosstype) {
@@ -43,8 +74,8 @@ void EngineMessages::IfGlosstype(uint8_t glosstype) {
 
 void EngineMessages::ConstantFeature(uint8_t featureCode) {
   Line("ERROR in Constant-type line:");
-  console_.Write("Internal code = ");
-  WriteNumber(console_, featureCode);
+  Text("Internal code = ");
+  Number(featureCode);
   Line(" for feature name ,");
   Line("where expected from 30-2 to 30+featmax (28-53).");
   WaitKey();
@@ -89,15 +120,27 @@ void EngineMessages::InschaLocationType(uint8_t locationType) {
 }
 
 void EngineMessages::InsertLetterMissing(std::string_view rule, uint8_t letter) {
-  console_.Write("Rule \"");
-  console_.WriteGlyphs(rule);
-  console_.Write("\" tries to INSert \"");
-  console_.WriteGlyph(letter);
+  Text("Rule \"");
+  Glyphs(rule);
+  Text("\" tries to INSert \"");
+  Glyph(letter);
   Line("\",");
   Line("but it's not in the Alphabet.");
 }
 
 void EngineMessages::InsertCaution(std::string_view rule, uint8_t letter) {
+  if (world_.messageLines == nullptr) {
+    InsertCautionBox(rule, letter);
+    return;
+  }
+  Text("CAUTION:  Rule \"");
+  Glyphs(rule);
+  Text("\" cannot insert \"");
+  Glyph(letter);
+  Line("\" because word is at maximum permissible length.");
+}
+
+void EngineMessages::InsertCautionBox(std::string_view rule, uint8_t letter) {
   constexpr int kLeft = 12;
   constexpr int kRows = 5;
   // The frame is as wide as the rule's name needs (its own width for names of up to 12
@@ -148,9 +191,10 @@ void EngineMessages::InsertCaution(std::string_view rule, uint8_t letter) {
 }
 
 void EngineMessages::CharacterNotInAlphabet(uint8_t ch) {
-  console_.Write("WARNING:  CHARACTER \"");
-  console_.WriteGlyph(ch);
-  console_.Write("\" IN WORD BUT NOT IN ALPHABET.");
+  Text("WARNING:  CHARACTER \"");
+  Glyph(ch);
+  Text("\" IN WORD BUT NOT IN ALPHABET.");
+  if (world_.messageLines != nullptr) EndLine();
 }
 
 }  // namespace kirvo

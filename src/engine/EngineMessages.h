@@ -4,10 +4,14 @@
 // warnings of word coding and INSERT, and the INSERT length caution. Each is written at the
 // cursor; the ones that wait read a whole key (both bytes of an extended one). Nothing here
 // allocates, so a guard met in the middle of a batch run costs no more than its text.
+//
+// When the world has message lines (a run from the command line), each message goes there as
+// plain lines instead, and nothing waits.
 #include <cstdint>
 #include <string_view>
 
 #include "model/World.h"
+#include "platform/BoundedString.h"
 
 namespace kirvo {
 
@@ -38,12 +42,20 @@ class EngineMessages {
   void CharacterNotInAlphabet(uint8_t ch);
 
  private:
+  // Text at the cursor, or into the pending line.
+  void Text(std::string_view text);
+  void Glyphs(std::string_view text);
+  void Glyph(uint8_t ch);
+  void Number(int number);
+  void EndLine();
   void Line(std::string_view text);
   void LineWithNumber(std::string_view text, int number);
   void WaitKey();
+  void InsertCautionBox(std::string_view rule, uint8_t letter);
 
   World& world_;
   Console& console_;
+  BoundedString<512> pending_;
 };
 
 }  // namespace kirvo

@@ -1,6 +1,7 @@
 #include "engine/InputWords.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
@@ -64,6 +65,16 @@ bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry) {
 }
 
 void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault) {
+  if (world.messageLines != nullptr) {
+    std::string line = "CAUTION:  Etymon \"";
+    line += etymon.text.view();
+    line += fault == WordFault::kTooLong
+                ? "\" or its reflex exceeds the maximum permissible length."
+                : "\" or its reflex contains letters that are not in the Alphabet.";
+    line += "  The word will be ignored on this run.";
+    world.messageLines->Line(line);
+    return;
+  }
   Console& console = world.console;
   // The frame is 52 columns wide, wider where the etymon needs it (to the screen's edge, where
   // a longer etymon is cut), so that it stays straight whatever the word.

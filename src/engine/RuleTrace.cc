@@ -68,46 +68,44 @@ void ShowProgress(Console& console, std::string_view before, std::string_view wo
   console.WriteGlyphs(std::string_view(text).substr(0, kProgressRoom));
 }
 
+// The menu's title box with its progress line.
+class TitleBoxView : public RuleTraceView {
+ public:
+  explicit TitleBoxView(Console& console) : console_(console) {}
+  void Begin() override { ShowTitleBox(console_); }
+  void Progress(std::string_view before, std::string_view word, std::string_view after) override {
+    ShowProgress(console_, before, word, after);
+  }
+
+ private:
+  Console& console_;
+};
+
 }  // namespace
 
-void RuleTrace(World& world, RunKind lastBatch) {
-  Console& console = world.console;
+std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
+                                              RuleTraceView& view) {
   Directory& directory = world.directory;
   LoadedModel& model = world.model;
-  NormalColours(world);
-  console.FullWindow();
-  console.ClearWindow();
-
   constexpr std::string_view kNotMade = "The Rule Trace was not made.";
   const bool pairs = lastBatch == RunKind::kPairBatch;
   FileResult<InputFile> raw = directory.Open("TRACE.RAW");
-  if (!raw) {
-    ShowFileError(world, raw.Error(), kNotMade);
-    return;
-  }
+  if (!raw) return RuleTraceFailure{raw.Error(), kNotMade};
   const std::string inputName =
       ModelFileName(world.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
-  if (!directory.FileExists(inputName)) {
-    ShowMissingInput(world, inputName);
-    return;
-  }
+  if (!directory.FileExists(inputName))
+    return RuleTraceFailure{FileError{inputName, "not found"}, kNotMade, true};
   FileResult<InputFile> input = directory.Open(inputName);
-  if (!input) {
-    ShowFileError(world, input.Error(), kNotMade);
-    return;
-  }
+  if (!input) return RuleTraceFailure{input.Error(), kNotMade};
   FileResult<OutputFile> report = directory.Create("TRACE.RUL");
-  if (!report) {
-    ShowFileError(world, report.Error(), kNotMade);
-    return;
-  }
-  ShowTitleBox(console);
+  if (!report) return RuleTraceFailure{report.Error(), kNotMade};
+  view.Begin();
 
   // Rule k of the trace is rule number k: the list order is the numbering.
   std::vector<TraceRule> rules;
   for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next) {
     rules.push_back(TraceRule{r->affected, r->name.view()});
-    ShowProgress(console, "Loading rule name \"", rules.back().name.view(), "\".");
+    view.Progress("Loading rule name \"", rules.back().name.view(), "\".");
   }
   // The names and flags are copied; nothing may point to the rules from here on. The arena
   // that holds them is released with the model when the menu ends.
@@ -125,15 +123,31 @@ void RuleTrace(World& world, RunKind lastBatch) {
   ListEntry entry;
   while (reader.Next(entry)) {
     const BoundedString<kTraceEtymonLength> etymon(entry.etymon.text.view());
-    ShowProgress(console, "Loading etymon \"", etymon.view(), "\".");
+    view.Progress("Loading etymon \"", etymon.view(), "\".");
     etymons.Offer(entry.number, etymon.view());
   }
   input->Close();
 
-  ShowProgress(console, "Writing results to file \"TRACE.RUL\".", {}, {});
+  view.Progress("Writing results to file \"TRACE.RUL\".", {}, {});
   report->Write(TraceReportText(rules, entries, etymons));
-  if (const std::optional<FileError> failed = report->Commit()) {
-    ShowFileError(world, *failed, "The report was not written.");
+  if (std::optional<FileError> failed = report->Commit())
+    return RuleTraceFailure{std::move(*failed), "The report was not written."};
+  return std::nullopt;
+}
+
+void RuleTrace(World& world, RunKind lastBatch) {
+  Console& console = world.console;
+  NormalColours(world);
+  console.FullWindow();
+  console.ClearWindow();
+
+  TitleBoxView view(console);
+  if (const std::optional<RuleTraceFailure> failed = MakeRuleTrace(world, lastBatch, view)) {
+    if (failed->inputMissing) {
+      ShowMissingInput(world, failed->error.file);
+    } else {
+      ShowFileError(world, failed->error, failed->consequence);
+    }
     console.FullWindow();
     return;
   }

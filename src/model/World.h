@@ -1,6 +1,7 @@
 #pragma once
 // The small context every screen, loader and run receives: the console, the working
 // directory and the state objects of the program. Built once by main() (or by a test).
+#include "model/MessageLines.h"
 #include "model/Model.h"
 #include "platform/Console.h"
 #include "platform/Directory.h"
@@ -25,6 +26,8 @@ struct World {
   Alphabet& alphabet;
   LoadedModel& model;
   ScreenSaveArea saveArea{};
+  // Set by a headless run: the engine's messages go there as lines instead of the screen.
+  MessageLines* messageLines = nullptr;
 };
 
 }  // namespace kirvo

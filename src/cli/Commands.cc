@@ -1,0 +1,240 @@
+#include "cli/Commands.h"
+
+#include <chrono>
+#include <climits>
+#include <optional>
+
+#include "cli/HeadlessWorld.h"
+#include "cli/PlainMessages.h"
+#include "cli/ProgressMeter.h"
+#include "cli/StepsTable.h"
+#include "engine/BatchRun.h"
+#include "engine/RuleTrace.h"
+#include "model/LoadModel.h"
+#include "model/ModelFiles.h"
+#include "model/ModelScan.h"
+#include "platform/Cp437.h"
+#include "platform/LetterCase.h"
+#include "platform/PathKinds.h"
+
+namespace kirvo {
+
+namespace {
+
+void Fail(std::FILE* err, const FileError& error, std::string_view consequence = {}) {
+  std::fprintf(err, "kirvo: %s: %s", Cp437ToUtf8(error.file).c_str(), error.reason.c_str());
+  if (!consequence.empty())
+    std::fprintf(err, ". %.*s", static_cast<int>(consequence.size()), consequence.data());
+  std::fputc('\n', err);
+}
+
+// The model's entry as the menu's scan would have made it; false when it has no file at all.
+bool ChooseModel(World& world, std::string_view name) {
+  ModelCatalogue& catalogue = world.catalogue;
+  catalogue.ModelName = name;
+  catalogue.CurrentModel = kNewModelEntry + 1;
+  ModelEntry& entry = catalogue.Current();
+  entry.name = name;
+  bool any = false;
+  for (const ModelFileKind& kind : kModelFileKinds) {
+    entry.*kind.flag = world.directory.FileExists(ModelFileName(name, kind.file));
+    any = any || entry.*kind.flag;
+  }
+  return any;
+}
+
+// The entries of the list, for the time left of the progress line.
+uint64_t CountEntries(const Directory& directory, std::string_view name, bool pairMode) {
+  FileResult<InputFile> input = directory.Open(name);
+  if (!input) return 0;
+  TextSource source(*input);
+  WordListReader reader(source, pairMode);
+  ListEntry entry;
+  while (reader.Next(entry)) {
+  }
+  return reader.EntriesRead();
+}
+
+// A run from the command line shows nothing of the words and is never stopped by a key.
+class PlainWatcher : public BatchWatcher {
+ public:
+  PlainWatcher(ProgressMeter& meter, StepsTable* steps) : meter_(meter), steps_(steps) {}
+  bool Stopped() override { return false; }
+  void Deriving(const ListEntry& entry) override {
+    if (steps_ != nullptr) steps_->BeginEntry(entry);
+  }
+  void Derived(const ListEntry& entry, Derivation&) override {
+    meter_.Update(entry.number);
+    if (steps_ != nullptr) steps_->Derived();
+  }
+  void PairJudged(const ListEntry&, PairVerdict verdict) override {
+    if (steps_ != nullptr) steps_->EndEntry(&verdict);
+  }
+  void SingletonDerived(const ListEntry&) override {
+    if (steps_ != nullptr) steps_->EndEntry(nullptr);
+  }
+
+ private:
+  ProgressMeter& meter_;
+  StepsTable* steps_;
+};
+
+class NoTraceView : public RuleTraceView {
+ public:
+  void Begin() override {}
+  void Progress(std::string_view, std::string_view, std::string_view) override {}
+};
+
+// Where --steps FILE goes: a file name in the working directory, or a path from it.
+struct StepsPlace {
+  std::string directory;
+  std::string name;
+};
+
+StepsPlace PlaceOf(const std::string& file, const std::string& workingDirectory) {
+  const std::size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return {workingDirectory, file};
+  std::string directory = file.substr(0, slash);
+  if (slash == 0) directory = "/";
+  if (file[0] != '/') directory = workingDirectory + "/" + directory;
+  return {directory, file.substr(slash + 1)};
+}
+
+int Check(HeadlessWorld& h, std::FILE* out) {
+  PlainNotices notices(h.world, out);
+  LoadModel(h.world, notices);
+  std::fprintf(out, "%s: %d errors, %d warnings\n", h.catalogue.ModelName.str().c_str(),
+               notices.Errors(), notices.Warnings());
+  if (notices.Errors() > 0) return kExitError;
+  return notices.Warnings() > 0 ? kExitWrong : kExitRight;
+}
+
+int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE* err) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  World& world = h.world;
+  const bool pairs = command.kind == RunKind::kPairBatch;
+  const std::string inputName =
+      ModelFileName(h.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
+  if (!(pairs ? h.catalogue.Current().hasPairs : h.catalogue.Current().hasSingletons)) {
+    Fail(err, FileError{inputName, "no such file"}, "Nothing was run.");
+    return kExitError;
+  }
+  PlainNotices notices(world, err);
+  LoadModel(world, notices);
+  if (notices.Errors() > 0) {
+    std::fprintf(err, "kirvo: %s: the model did not load whole. Nothing was run.\n",
+                 h.catalogue.ModelName.str().c_str());
+    return kExitError;
+  }
+  FileResult<InputFile> input = h.directory.Open(inputName);
+  if (!input) {
+    Fail(err, input.Error(), "Nothing was run.");
+    return kExitError;
+  }
+  Session& session = h.session;
+  session.batch = true;
+  session.pairMode = pairs;
+  // Batch runs write their files without orthographic or persistent steps; only the steps
+  // table follows the options.
+  session.showOrthographic = false;
+  session.showPersistent = false;
+
+  ResultFiles files;
+  if (const std::optional<FileError> failed = files.Create(h.directory, command.kind)) {
+    Fail(err, *failed, "Nothing was run; earlier results are as they were.");
+    return kExitError;
+  }
+  std::optional<DiskDirectory> stepsDirectory;
+  std::optional<OutputFile> stepsFile;
+  if (!command.stepsFile.empty()) {
+    const StepsPlace place = PlaceOf(command.stepsFile, command.directory);
+    stepsDirectory.emplace(place.directory);
+    FileResult<OutputFile> created =
+        place.name.empty() ? FileResult<OutputFile>(FileError{command.stepsFile, "is no file name"})
+                           : stepsDirectory->Create(place.name);
+    if (!created) {
+      Fail(err, FileError{command.stepsFile, created.Error().reason},
+           "Nothing was run; earlier results are as they were.");
+      return kExitError;
+    }
+    stepsFile.emplace(std::move(*created));
+  }
+
+  PlainLines cautions(err, inputName);
+  world.messageLines = &cautions;
+  Derivation derivation(world);
+  derivation.SetSink(&files);
+  std::optional<StepsTable> steps;
+  if (stepsFile) {
+    steps.emplace(*stepsFile, derivation, pairs);
+    steps->showOrthographic = command.showOrthographic;
+    steps->showPersistent = command.showPersistent;
+    derivation.SetStepSink(&*steps);
+  }
+  const uint64_t total =
+      ProgressMeter::WouldShow(err) ? CountEntries(h.directory, inputName, pairs) : 0;
+  RunOutcome outcome;
+  {
+    ProgressMeter meter(err, total);
+    StepsTable* table = steps ? &*steps : nullptr;
+    PlainWatcher watcher(meter, table);
+    outcome = RunBatchLoop(world, derivation, *input, files, watcher);
+  }
+  world.messageLines = nullptr;
+  if (const std::optional<FileError> failed = files.Commit()) {
+    Fail(err, *failed, "The results of this run were not saved.");
+    return kExitError;
+  }
+  if (stepsFile) {
+    if (const std::optional<FileError> failed = stepsFile->Commit()) {
+      Fail(err, *failed, "The steps of this run were not saved.");
+      return kExitError;
+    }
+  }
+  if (command.action == Action::kTrace) {
+    NoTraceView view;
+    if (const std::optional<RuleTraceFailure> failed = MakeRuleTrace(world, command.kind, view)) {
+      Fail(err, failed->error, failed->consequence);
+      return kExitError;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const std::string name = h.catalogue.ModelName.str();
+  const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
+  if (pairs) {
+    std::fprintf(out, "%s: %llu pairs, %llu right, %llu wrong, %llu set aside, %.2f s\n",
+                 name.c_str(), n(outcome.right + outcome.wrong), n(outcome.right), n(outcome.wrong),
+                 n(outcome.setAside), seconds);
+  } else {
+    std::fprintf(out, "%s: %llu words, %llu derived, %llu set aside, %.2f s\n", name.c_str(),
+                 n(outcome.entries), n(outcome.entries - outcome.setAside), n(outcome.setAside),
+                 seconds);
+  }
+  if (h.backend.waits != 0)
+    std::fprintf(err, "kirvo: internal error: the run asked for %ld keys\n", h.backend.waits);
+  return pairs && outcome.wrong > 0 ? kExitWrong : kExitRight;
+}
+
+}  // namespace
+
+int RunCommand(const CommandLine& command, std::FILE* out, std::FILE* err) {
+  if (!IsDirectory(command.directory)) {
+    std::fprintf(err, "kirvo: %s: no such directory\n", command.directory.c_str());
+    return kExitError;
+  }
+  HeadlessWorld h(command.directory);
+  std::string name = command.model;
+  UpperCaseString(name);
+  if (!ChooseModel(h.world, name)) {
+    std::fprintf(err,
+                 "kirvo: %s: no model of this name in %s (none of %s.ALF, .MAK, .ORD, "
+                 ".PAR, .SNG)\n",
+                 name.c_str(), command.directory.c_str(), name.c_str());
+    return kExitError;
+  }
+  if (command.action == Action::kCheck) return Check(h, out);
+  return Run(command, h, out, err);
+}
+
+}  // namespace kirvo

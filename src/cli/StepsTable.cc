@@ -1,0 +1,77 @@
+#include "cli/StepsTable.h"
+
+#include "platform/Cp437.h"
+
+namespace kirvo {
+
+namespace {
+
+std::string_view StageName(StepStage stage) {
+  switch (stage) {
+    case StepStage::kEtymonOrthographic:
+      return "etymon-orthographic";
+    case StepStage::kPersistent:
+      return "persistent";
+    case StepStage::kPhonological:
+      break;
+  }
+  return "phonological";
+}
+
+}  // namespace
+
+StepsTable::StepsTable(OutputFile& file, Derivation& derivation, bool pairMode)
+    : file_(file), derivation_(derivation), pairMode_(pairMode) {
+  file_.Write(pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
+                       : "entry\tetymon\tstage\trule\tform\n");
+}
+
+std::string StepsTable::Form(const SegmentWord& word) {
+  RenderWord(word, derivation_.Coding(), rendered_);
+  std::string form = Cp437ToUtf8(rendered_.letters.view());
+  // A segment that is no letter of the alphabet keeps the deviation the result file shows.
+  if (!rendered_.deviation.view().empty()) {
+    form += ' ';
+    form += Cp437ToUtf8(rendered_.deviation.view());
+  }
+  return form;
+}
+
+void StepsTable::BeginEntry(const ListEntry& entry) {
+  entryColumns_ = std::to_string(entry.number);
+  entryColumns_ += '\t';
+  entryColumns_ += Cp437ToUtf8(entry.etymon.text.view());
+  entryColumns_ += '\t';
+  reflex_ = Cp437ToUtf8(entry.reflex.text.view());
+}
+
+void StepsTable::Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) {
+  std::string line = entryColumns_;
+  line += StageName(stage);
+  line += '\t';
+  line += Cp437ToUtf8(rule.name.view());
+  line += '\t';
+  line += Form(word);
+  line += pairMode_ ? "\t\t\n" : "\n";
+  file_.Write(line);
+}
+
+void StepsTable::Derived() {
+  final_ = Form(derivation_.Word());
+}
+
+void StepsTable::EndEntry(const PairVerdict* verdict) {
+  std::string line = entryColumns_;
+  line += "final\t\t";
+  line += final_;
+  if (pairMode_) {
+    line += '\t';
+    line += reflex_;
+    line += '\t';
+    line += verdict != nullptr && *verdict == PairVerdict::kOkay ? "right" : "wrong";
+  }
+  line += '\n';
+  file_.Write(line);
+}
+
+}  // namespace kirvo

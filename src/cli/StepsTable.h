@@ -1,0 +1,41 @@
+#pragma once
+// The table of a run's derivations (--steps FILE): UTF-8, tab-separated, a header line, one
+// line for every step the output options show and a final line for every entry, for
+// spreadsheets and the derivation tables of papers.
+#include <cstdint>
+#include <string>
+
+#include "engine/Derivation.h"
+#include "engine/InputWords.h"
+#include "engine/PairVerdict.h"
+#include "engine/StepSink.h"
+#include "platform/OutputFile.h"
+
+namespace kirvo {
+
+class StepsTable : public StepSink {
+ public:
+  // Writes the header; the derivation renders the words.
+  StepsTable(OutputFile& file, Derivation& derivation, bool pairMode);
+
+  // The entry whose derivation the steps that follow belong to.
+  void BeginEntry(const ListEntry& entry);
+  void Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) override;
+  // The derived word, before the pair is judged (which takes the working word).
+  void Derived();
+  // The final line of the entry.
+  void EndEntry(const PairVerdict* verdict);
+
+ private:
+  std::string Form(const SegmentWord& word);
+
+  OutputFile& file_;
+  Derivation& derivation_;
+  bool pairMode_;
+  std::string entryColumns_;  // "number\tetymon\t"
+  std::string reflex_;
+  std::string final_;
+  RenderedWord rendered_;
+};
+
+}  // namespace kirvo

@@ -1,0 +1,39 @@
+#include "cli/Commands.h"
+
+namespace kirvo {
+
+std::string UsageText() {
+  return "Usage: kirvo [-C DIR]\n"
+         "       kirvo [-C DIR] run pair|single NAME [--steps FILE] [--show-orthographic]\n"
+         "             [--show-persistent]\n"
+         "       kirvo [-C DIR] trace pair|single NAME [--steps FILE] [...]\n"
+         "       kirvo [-C DIR] check NAME\n"
+         "       kirvo --help | --version\n"
+         "\n"
+         "Without a command, the full-screen workbench in the current directory (or DIR).\n"
+         "\n"
+         "Commands (no screen; loading messages and cautions go to stderr):\n"
+         "  run pair NAME      Pair Batch over NAME.PAR: GOOD.OUT, BAD.OUT, TRACE.RAW\n"
+         "  run single NAME    Singleton Batch over NAME.SNG: SINGLE.OUT, TRACE.RAW\n"
+         "  trace pair|single NAME\n"
+         "                     that run, then the Rule Trace: TRACE.RUL\n"
+         "  check NAME         load the model with every loading check and list them\n"
+         "\n"
+         "Options:\n"
+         "  -C DIR, --directory=DIR  work in DIR instead of the current directory\n"
+         "  --steps FILE             also write every derivation step to FILE (UTF-8, TSV)\n"
+         "  --show-orthographic      put the etymon orthographic steps in the steps file\n"
+         "  --show-persistent        put the persistent steps in the steps file\n"
+         "  -h, --help               this text\n"
+         "  -V, --version            the version\n"
+         "\n"
+         "Exit status: 0 every pair right (or the model loads clean), 1 some pair wrong\n"
+         "(or warnings only), 2 an error: nothing run, the message names the file.\n"
+         "See kirvo(1).\n";
+}
+
+std::string VersionText() {
+  return "kirvo " KIRVO_VERSION "\n";
+}
+
+}  // namespace kirvo

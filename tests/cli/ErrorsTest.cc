@@ -1,0 +1,111 @@
+// Exit statuses and messages of the commands: every error names the file and what is wrong,
+// and leaves the results of the run before as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ModelVariants.h"
+
+namespace kirvo::testing {
+namespace {
+
+constexpr std::string_view kUnknownFeature =
+    "SPANISH.MAK: rule \"C_TO_K\": error: Feature name \"VOYCE\" in rule \"C_TO_K\" is not found "
+    "in Alphabet. Edit Alphabet or Makeup so they agree on feature names.\n";
+
+TEST(CommandErrors, StatusAndMessage) {
+  struct Case {
+    const char* what;
+    void (*prepare)(const DemoCopy&);
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the whole of stderr, or its start when it ends in "..."
+  };
+  const Case cases[] = {
+      {"missing model",
+       nullptr,
+       {"run", "pair", "NOPE"},
+       kExitError,
+       "kirvo: NOPE: no model of this name in "},
+      {"missing pairs file",
+       [](const DemoCopy& d) { std::filesystem::remove(d.dir.Path() + "/SPANISH.PAR"); },
+       {"run", "pair", "spanish"},
+       kExitError,
+       "kirvo: SPANISH.PAR: no such file. Nothing was run.\n"},
+      {"fatal loading check",
+       [](const DemoCopy& d) { d.Edit("SPANISH.MAK", "+voice(*+1)", "+voyce(*+1)"); },
+       {"trace", "single", "SPANISH"},
+       kExitError,
+       std::string(kUnknownFeature)},
+      {"unwritable result file",
+       [](const DemoCopy& d) {
+         std::filesystem::create_directories(d.dir.Path() + "/GOOD.OUT/in");
+       },
+       {"run", "pair", "SPANISH"},
+       kExitError,
+       "kirvo: GOOD.OUT: "},
+      {"steps file in no directory",
+       nullptr,
+       {"run", "single", "SPANISH", "--steps", "no/s.tsv"},
+       kExitError,
+       "kirvo: no/s.tsv: "},
+      {"unknown option",
+       nullptr,
+       {"run", "pair", "SPANISH", "--fast"},
+       kExitError,
+       "unknown option --fast (kirvo --help lists the commands)"},
+      {"missing argument",
+       nullptr,
+       {"check"},
+       kExitError,
+       "check needs a model name (kirvo --help lists the commands)"},
+      {"some pair wrong", nullptr, {"run", "pair", "SPANISH"}, kExitWrong, ""},
+      {"every pair right",
+       [](const DemoCopy& d) { d.dir.Write("SPANISH.PAR", "v\xa1:tam vida\r\n"); },
+       {"run", "pair", "SPANISH"},
+       kExitRight,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoCopy demo;
+    demo.dir.Write("BAD.OUT", "earlier\r\n");
+    if (c.prepare != nullptr) c.prepare(demo);
+    const CommandResult result = demo.Command(c.args);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == kExitError) {
+      EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(demo.dir.Read("BAD.OUT"), "earlier\r\n");
+      EXPECT_FALSE(demo.dir.Exists("TRACE.RAW"));
+    } else {
+      EXPECT_EQ(result.err, c.err);
+    }
+  }
+}
+
+TEST(CommandErrors, NoSuchDirectory) {
+  const CommandResult result = Invoke({"-C", "/nonexistent-kirvo", "check", "X"});
+  EXPECT_EQ(result.status, kExitError);
+  EXPECT_EQ(result.err, "kirvo: /nonexistent-kirvo: no such directory\n");
+}
+
+// The cautions of a run go to stderr as lines, in the order of the list, and nothing waits:
+// an INSERT into a word of full length, then an entry set aside.
+TEST(CommandErrors, CautionsInInputOrder) {
+  DemoCopy demo;
+  demo.dir.Write("SPANISH.PAR",
+                 "skaaaaaaaaaaaaaaaaaaaaaaaaaaaa skal\r\nv#ta vida\r\nkaza kasa\r\n");
+  const CommandResult result = demo.Command({"run", "pair", "SPANISH"});
+  EXPECT_EQ(result.status, kExitWrong);
+  EXPECT_EQ(result.err,
+            "SPANISH.PAR: CAUTION:  Rule \"PROSTHESIS\" cannot insert \"e\" because word is at "
+            "maximum permissible length.\n"
+            "SPANISH.PAR: CAUTION:  Etymon \"v#ta\" or its reflex contains letters that are not "
+            "in the Alphabet.  The word will be ignored on this run.\n");
+  EXPECT_TRUE(result.out.starts_with("SPANISH: 2 pairs, 0 right, 2 wrong, 1 set aside, "))
+      << result.out;
+}
+
+}  // namespace
+}  // namespace kirvo::testing
