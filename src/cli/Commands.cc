@@ -152,7 +152,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     stepsDirectory.emplace(place.directory);
     FileResult<OutputFile> created =
         place.name.empty() ? FileResult<OutputFile>(FileError{command.stepsFile, "is no file name"})
-                           : stepsDirectory->Create(place.name);
+                           : stepsDirectory->CreateExactly(place.name);
     if (!created) {
       Fail(err, FileError{command.stepsFile, created.Error().reason},
            "Nothing was run; earlier results are as they were.");

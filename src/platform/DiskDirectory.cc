@@ -132,7 +132,15 @@ FileResult<InputFile> DiskDirectory::Open(std::string_view name) const {
 
 FileResult<OutputFile> DiskDirectory::Create(std::string_view name) {
   if (!IsPlainFileName(name)) return FileError{std::string(name), "not a plain file name"};
-  std::string target = NameToCreate(name);
+  return CreateAs(NameToCreate(name));
+}
+
+FileResult<OutputFile> DiskDirectory::CreateExactly(std::string_view name) {
+  if (!IsPlainFileName(name)) return FileError{std::string(name), "not a plain file name"};
+  return CreateAs(std::string(name));
+}
+
+FileResult<OutputFile> DiskDirectory::CreateAs(std::string target) {
   std::string targetPath = PathOf(target);
   struct stat st;
   const bool replacing = stat(targetPath.c_str(), &st) == 0;

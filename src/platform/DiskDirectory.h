@@ -20,8 +20,12 @@ class DiskDirectory final : public Directory {
   std::optional<FileError> Remove(std::string_view name) override;
   FileResult<InputFile> Open(std::string_view name) const override;
   FileResult<OutputFile> Create(std::string_view name) override;
+  // The same under the name exactly as given, for a file the user names on a command line
+  // (which is no model file, and must be found under that name afterwards).
+  FileResult<OutputFile> CreateExactly(std::string_view name);
 
  private:
+  FileResult<OutputFile> CreateAs(std::string target);
   std::string PathOf(std::string_view diskName) const;
   std::string path_;
 };

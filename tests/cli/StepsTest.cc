@@ -52,7 +52,7 @@ class StepsTable : public EngineTest {
     const CommandResult result = Invoke(args);
     EXPECT_NE(result.status, kExitError) << result.err;
     ExpectSameResults(menu, command);
-    return command.Read("S.TSV");
+    return command.Read("s.tsv");  // under the name as given
   }
 };
 
