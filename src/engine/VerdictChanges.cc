@@ -1,7 +1,5 @@
 #include "engine/VerdictChanges.h"
 
-#include <optional>
-
 namespace kirvo {
 
 namespace {
@@ -16,58 +14,48 @@ std::string Count(uint64_t n, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-std::string VerdictChanges::Key(std::string_view etymon, std::string_view reflex) {
-  std::string key(etymon);
-  key += '\0';
-  key += reflex;
-  return key;
+bool VerdictChanges::Lines::Ended() const {
+  return text.find_first_not_of("\r\n", at) == std::string::npos;
 }
 
-void VerdictChanges::ReadFile(std::string_view text, bool okay) {
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    // Words hold no blanks: the first " > " ends the etymon.
-    const std::size_t at = line.find(kSeparator);
-    std::string_view etymon = line.substr(0, at);
-    std::string_view reflex =
-        at == std::string_view::npos ? std::string_view{} : line.substr(at + kSeparator.size());
-    Known& k = known_[Key(etymon, reflex)];
-    k.okay = okay;
-    ++k.before;
-    ++oldPairs_;
-  }
+bool VerdictChanges::Lines::Take(std::string_view etymon, std::string_view reflex) {
+  std::size_t start = text.find_first_not_of("\r\n", at);
+  if (start == std::string::npos) return false;
+  std::size_t end = text.find_first_of("\r\n", start);
+  if (end == std::string::npos) end = text.size();
+  const std::string_view line = std::string_view(text).substr(start, end - start);
+  if (line.size() != etymon.size() + kSeparator.size() + reflex.size() ||
+      !line.starts_with(etymon) || line.substr(etymon.size(), kSeparator.size()) != kSeparator ||
+      !line.ends_with(reflex))
+    return false;
+  at = end;
+  return true;
 }
 
-void VerdictChanges::ReadPrevious(std::string_view good, std::string_view bad) {
+void VerdictChanges::ReadPrevious(std::string good, std::string bad) {
   previous_ = true;
-  ReadFile(good, true);
-  ReadFile(bad, false);
+  good_ = Lines{std::move(good)};
+  bad_ = Lines{std::move(bad)};
 }
 
-void VerdictChanges::ReadPrevious(Directory& directory) {
+void VerdictChanges::ReadPrevious(const Directory& directory) {
   auto good = directory.ReadAll("GOOD.OUT", kMostBytesRead);
   auto bad = directory.ReadAll("BAD.OUT", kMostBytesRead);
   if (!good && !bad) return;
-  ReadPrevious(good ? std::string_view(*good) : std::string_view{},
-               bad ? std::string_view(*bad) : std::string_view{});
+  ReadPrevious(good ? std::move(*good) : std::string(), bad ? std::move(*bad) : std::string());
 }
 
-void VerdictChanges::Pair(std::string_view etymon, std::string_view reflex, bool okay,
-                          std::string_view derived) {
-  ++newPairs_;
-  if (!previous_ || unknownPair_) return;
-  auto it = known_.find(Key(etymon, reflex));
-  if (it == known_.end() || it->second.now == it->second.before) {
-    unknownPair_ = true;
-    return;
-  }
-  Known& k = it->second;
-  ++k.now;
-  if (k.okay == okay) return;
+EarlierVerdict VerdictChanges::Next(std::string_view etymon, std::string_view reflex) {
+  if (!previous_ || mismatch_) return EarlierVerdict::kUnknown;
+  if (good_.Take(etymon, reflex)) return EarlierVerdict::kRight;
+  if (bad_.Take(etymon, reflex)) return EarlierVerdict::kWrong;
+  mismatch_ = true;
+  return EarlierVerdict::kUnknown;
+}
+
+void VerdictChanges::Judged(EarlierVerdict before, bool okay, std::string_view etymon,
+                            std::string_view reflex, std::string_view derived) {
+  if (before == EarlierVerdict::kUnknown || (before == EarlierVerdict::kRight) == okay) return;
   ++(okay ? nowRight_ : nowWrong_);
   changes_.push_back({okay, std::string(etymon), std::string(reflex),
                       okay ? std::string() : std::string(derived)});
@@ -75,7 +63,7 @@ void VerdictChanges::Pair(std::string_view etymon, std::string_view reflex, bool
 
 ChangesBasis VerdictChanges::Basis() const {
   if (!previous_) return ChangesBasis::kFirstRun;
-  if (unknownPair_ || newPairs_ != oldPairs_) return ChangesBasis::kPairsChanged;
+  if (mismatch_ || !good_.Ended() || !bad_.Ended()) return ChangesBasis::kPairsChanged;
   return ChangesBasis::kCompared;
 }
 
@@ -97,8 +85,7 @@ std::string VerdictChanges::FileText() const {
   text += kLineEnd;
   if (Basis() != ChangesBasis::kCompared) return text;
   for (bool okay : {true, false}) {
-    const uint64_t n = okay ? nowRight_ : nowWrong_;
-    if (n == 0) continue;
+    if ((okay ? nowRight_ : nowWrong_) == 0) continue;
     text += kLineEnd;
     text += okay ? "NOW RIGHT" : "NOW WRONG, with the form derived";
     text += kLineEnd;

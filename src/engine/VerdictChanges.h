@@ -1,12 +1,13 @@
 #pragma once
 // What a Pair Batch changed: the verdicts the run before left in GOOD.OUT and BAD.OUT, read
-// before the run replaces them, against this run's verdicts. A pair is its etymon and its
-// expected reflex; when the run's pairs are not the same pairs as the last run's (the first
-// run, or the pairs file edited since), nothing is compared and the text says so.
+// before the run replaces them, against this run's verdicts. Both files hold their pairs in
+// the order of the list, so the run's pairs are matched with them as they come, without a
+// table of all pairs: each pair is the next line of GOOD.OUT or the next of BAD.OUT. When the
+// run's pairs are not the last run's (the first run, the pairs file edited since, or a run
+// stopped half-way), nothing is compared and the text says so.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Directory.h"
@@ -19,14 +20,23 @@ enum class ChangesBasis {
   kCompared,
 };
 
+enum class EarlierVerdict { kRight, kWrong, kUnknown };
+
 class VerdictChanges {
  public:
   // GOOD.OUT and BAD.OUT as they are before the run: their lines "etymon > reflex".
-  void ReadPrevious(Directory& directory);
-  void ReadPrevious(std::string_view good, std::string_view bad);
+  void ReadPrevious(const Directory& directory);
+  void ReadPrevious(std::string good, std::string bad);
 
-  // Each pair of the run, in list order; the derived form is kept for a pair now wrong.
-  void Pair(std::string_view etymon, std::string_view reflex, bool okay, std::string_view derived);
+  // Before a pair is judged: its verdict in the run before (kUnknown once the pairs no longer
+  // match). A pair now wrong whose earlier verdict was right is listed with its derived form,
+  // which the caller then renders.
+  EarlierVerdict Next(std::string_view etymon, std::string_view reflex);
+  // After it is judged.
+  void Judged(EarlierVerdict before, bool okay, std::string_view etymon, std::string_view reflex,
+              std::string_view derived);
+  // A run stopped before the end of its list compares nothing.
+  void Interrupted() { mismatch_ = true; }
 
   // After the last pair.
   ChangesBasis Basis() const;
@@ -38,22 +48,21 @@ class VerdictChanges {
   std::string FileText() const;
 
  private:
-  struct Known {
-    bool okay = false;
-    uint64_t before = 0;  // times the pair stands in the old files
-    uint64_t now = 0;     // times this run judged it
+  struct Lines {
+    std::string text;
+    std::size_t at = 0;
+    bool Ended() const;
+    // Whether the next line is the pair; if so it is taken.
+    bool Take(std::string_view etymon, std::string_view reflex);
   };
   struct Change {
     bool nowOkay;
     std::string etymon, reflex, derived;
   };
-  static std::string Key(std::string_view etymon, std::string_view reflex);
-  void ReadFile(std::string_view text, bool okay);
 
   bool previous_ = false;
-  bool unknownPair_ = false;  // this run judged a pair the old files do not hold
-  uint64_t oldPairs_ = 0, newPairs_ = 0;
-  std::unordered_map<std::string, Known> known_;
+  bool mismatch_ = false;
+  Lines good_, bad_;
   std::vector<Change> changes_;
   uint64_t nowRight_ = 0, nowWrong_ = 0;
 };

@@ -20,7 +20,10 @@ VerdictChanges Judge(const char* good, const char* bad, std::initializer_list<Ju
                      bool previous = true) {
   VerdictChanges changes;
   if (previous) changes.ReadPrevious(good, bad);
-  for (const Judged& p : pairs) changes.Pair(p.etymon, p.reflex, p.okay, p.derived);
+  for (const Judged& p : pairs) {
+    const EarlierVerdict before = changes.Next(p.etymon, p.reflex);
+    changes.Judged(before, p.okay, p.etymon, p.reflex, p.derived);
+  }
   return changes;
 }
 
@@ -56,6 +59,8 @@ TEST(VerdictChangesTest, NothingIsInventedWithoutTheSamePairs) {
       {"a pair twice where it was once",
        Judge("a > b\r\n", "", {{"a", "b", true, ""}, {"a", "b", true, ""}}),
        ChangesBasis::kPairsChanged},
+      {"a pair of the same etymon with another reflex",
+       Judge("a > b\r\n", "", {{"a", "c", true, ""}}), ChangesBasis::kPairsChanged},
       {"the same pairs, the same verdicts",
        Judge("a > b\r\n", "c > d\r\n", {{"c", "d", false, "x"}, {"a", "b", true, ""}}),
        ChangesBasis::kCompared},
