@@ -174,17 +174,27 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   }
   const uint64_t total =
       ProgressMeter::WouldShow(err) ? CountEntries(h.directory, inputName, pairs) : 0;
+  // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
+  std::optional<VerdictChanges> changes;
+  if (pairs) changes.emplace().ReadPrevious(h.directory);
   RunOutcome outcome;
   {
     ProgressMeter meter(err, total);
     StepsTable* table = steps ? &*steps : nullptr;
     PlainWatcher watcher(meter, table);
-    outcome = RunBatchLoop(world, derivation, *input, files, watcher);
+    outcome =
+        RunBatchLoop(world, derivation, *input, files, watcher, changes ? &*changes : nullptr);
   }
   world.messageLines = nullptr;
   if (const std::optional<FileError> failed = files.Commit()) {
     Fail(err, *failed, "The results of this run were not saved.");
     return kExitError;
+  }
+  if (changes) {
+    if (const std::optional<FileError> failed = SaveVerdictChanges(h.directory, *changes)) {
+      Fail(err, *failed, "The changes since the last run were not saved.");
+      return kExitError;
+    }
   }
   if (stepsFile) {
     if (const std::optional<FileError> failed = stepsFile->Commit()) {
@@ -206,6 +216,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     std::fprintf(out, "%s: %llu pairs, %llu right, %llu wrong, %llu set aside, %.2f s\n",
                  name.c_str(), n(outcome.right + outcome.wrong), n(outcome.right), n(outcome.wrong),
                  n(outcome.setAside), seconds);
+    std::fprintf(out, "%s\n", changes->SummaryLine().c_str());
   } else {
     std::fprintf(out, "%s: %llu words, %llu derived, %llu set aside, %.2f s\n", name.c_str(),
                  n(outcome.entries), n(outcome.entries - outcome.setAside), n(outcome.setAside),

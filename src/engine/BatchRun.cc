@@ -28,7 +28,8 @@ void ShowInterruptBox(Console& console) {
   console.Write("└───────────────────────────────────────────────────────────┘"_cp);
 }
 
-void ShowClosingBox(World& world) {
+// Below the box, on the bottom line, what changed since the run before (a Pair Batch).
+void ShowClosingBox(World& world, const std::string& changesLine) {
   Console& console = world.console;
   console.FullWindow();
   console.SetWindow(1, 20, Screen::kColumns, Screen::kRows);
@@ -45,6 +46,10 @@ void ShowClosingBox(World& world) {
     console.WriteLine("│  See results in file SINGLE.OUT.                │"_cp);
     console.WriteLine("│  Press any key to continue.                     │"_cp);
     console.WriteLine("└─────────────────────────────────────────────────┘"_cp);
+  }
+  if (!changesLine.empty()) {
+    console.GotoXY(1, 6);
+    console.Write(changesLine.substr(0, Screen::kColumns - 1));
   }
   WaitForAnyKey(world);
 }
@@ -86,18 +91,34 @@ class ScreenWatcher : public BatchWatcher {
 
 }  // namespace
 
+namespace {
+
+// The derived form of a pair now wrong, as a step line shows it: its letters, then what they
+// do not say.
+std::string DerivedForm(Derivation& derivation, const SegmentWord& word) {
+  RenderedWord rendered;
+  RenderWord(word, derivation.Coding(), rendered);
+  std::string form(rendered.letters.view());
+  if (!rendered.deviation.empty()) form += " " + rendered.deviation.str();
+  return form;
+}
+
+}  // namespace
+
 RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, ResultFiles& files,
-                        BatchWatcher& watcher) {
+                        BatchWatcher& watcher, VerdictChanges* changes) {
   const Session& session = world.session;
   RunOutcome outcome;
   const LetterSet letters(world.alphabet.LetterString.view());
   TextSource source(input);
   WordListReader reader(source, session.pairMode, &letters);
   ListEntry entry;
+  SegmentWord derivedWord;
   uint64_t derived = 0;
   for (;;) {
     if (watcher.Stopped()) {
       outcome.interrupted = true;
+      if (changes != nullptr) changes->Interrupted();
       break;
     }
     const bool read = ReadInputWord(world, reader, entry);
@@ -110,8 +131,21 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
     ++derived;
     watcher.Derived(entry, derivation);
     if (session.pairMode) {
-      const PairVerdict verdict = JudgePair(world, derivation, entry.reflex.text.view());
+      const EarlierVerdict before =
+          changes != nullptr ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
+                             : EarlierVerdict::kUnknown;
+      // Only a pair right before can become wrong: only then is its derived form kept.
+      const PairVerdict verdict =
+          before == EarlierVerdict::kRight
+              ? JudgePair(world, derivation, entry.reflex.text.view(), derivedWord)
+              : JudgePair(world, derivation, entry.reflex.text.view());
       const bool okay = verdict == PairVerdict::kOkay;
+      if (changes != nullptr) {
+        changes->Judged(before, okay, entry.etymon.text.view(), entry.reflex.text.view(),
+                        before == EarlierVerdict::kRight && !okay
+                            ? DerivedForm(derivation, derivedWord)
+                            : std::string());
+      }
       files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
       ++(okay ? outcome.right : outcome.wrong);
       watcher.PairJudged(entry, verdict);
@@ -125,6 +159,10 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
   return outcome;
 }
 
+std::optional<FileError> SaveVerdictChanges(Directory& directory, const VerdictChanges& changes) {
+  return directory.Save("CHANGES.OUT", changes.FileText());
+}
+
 RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
   const InterruptsAsKeys ctrlCStopsTheRun(world.console);
   Console& console = world.console;
@@ -134,13 +172,23 @@ RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
   Derivation derivation(world);
   derivation.SetSink(&files);
   ScreenWatcher watcher(world);
-  RunOutcome outcome = RunBatchLoop(world, derivation, input, files, watcher);
+  // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
+  std::optional<VerdictChanges> changes;
+  if (world.session.pairMode) changes.emplace().ReadPrevious(world.directory);
+  RunOutcome outcome =
+      RunBatchLoop(world, derivation, input, files, watcher, changes ? &*changes : nullptr);
   if (const std::optional<FileError> failed = files.Commit()) {
     console.FullWindow();
     ShowFileError(world, *failed, "The results of this run were not saved.");
   } else {
     outcome.saved = true;
-    ShowClosingBox(world);
+    std::optional<FileError> changesFailed;
+    if (changes) changesFailed = SaveVerdictChanges(world.directory, *changes);
+    ShowClosingBox(world, changes && !changesFailed ? changes->SummaryLine() : std::string());
+    if (changesFailed) {
+      console.FullWindow();
+      ShowFileError(world, *changesFailed, "The changes since the last run were not saved.");
+    }
   }
   console.FullWindow();
   return outcome;

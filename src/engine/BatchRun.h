@@ -5,6 +5,7 @@
 #include "engine/PairVerdict.h"
 #include "engine/ResultFiles.h"
 #include "engine/RunModel.h"
+#include "engine/VerdictChanges.h"
 #include "model/World.h"
 #include "platform/Directory.h"
 
@@ -31,8 +32,12 @@ class BatchWatcher {
 // Derives every word the list yields until its end, a stop or a failed write, judges pairs,
 // writes the result lines through the files (the derivation's sink is the caller's to set),
 // and commits nothing. The outcome says what was read and judged; saved is left false.
+// With `changes`, each pair is matched with its verdict in the run before as it is judged.
 RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, ResultFiles& files,
-                        BatchWatcher& watcher);
+                        BatchWatcher& watcher, VerdictChanges* changes = nullptr);
+
+// CHANGES.OUT, after a Pair Batch whose files were put in place.
+std::optional<FileError> SaveVerdictChanges(Directory& directory, const VerdictChanges& changes);
 
 // The run's files have been created. Shows the interrupt box and the list of words, derives
 // every word the list yields until its end or a key press, judges pairs, and shows the

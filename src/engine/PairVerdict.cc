@@ -5,7 +5,13 @@
 namespace kirvo {
 
 PairVerdict JudgePair(const World& world, Derivation& derivation, std::string_view reflex) {
-  const SegmentWord derived = derivation.Word();
+  SegmentWord derived;
+  return JudgePair(world, derivation, reflex, derived);
+}
+
+PairVerdict JudgePair(const World& world, Derivation& derivation, std::string_view reflex,
+                      SegmentWord& derived) {
+  derived = derivation.Word();
   derivation.CodeWord(reflex);
   for (const OrderNode* node = world.model.ReflexOrthoList.head; node != nullptr; node = node->next)
     derivation.ApplyRule(*node->rule);

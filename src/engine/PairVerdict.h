@@ -15,5 +15,8 @@ enum class PairVerdict { kOkay, kWrong };
 // OKAY when both words have the same length and agree in every feature 1..featmax. The
 // working word holds the prepared reflex afterwards.
 PairVerdict JudgePair(const World& world, Derivation& derivation, std::string_view reflex);
+// The same, the derived word kept in `derived` (the working word no longer holds it).
+PairVerdict JudgePair(const World& world, Derivation& derivation, std::string_view reflex,
+                      SegmentWord& derived);
 
 }  // namespace kirvo

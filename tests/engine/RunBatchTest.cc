@@ -152,7 +152,36 @@ TEST_F(RunBatchTest, ListWindowShowsEachPairAndTheClosingBox) {
 │  See results in files GOOD.OUT and BAD.OUT.  │
 │  Press any key to continue.                  │
 └──────────────────────────────────────────────┘
+No run before this one to compare with; see CHANGES.OUT next time.
 )"));
+}
+
+// A rule added between two runs: the pair it mends and the pair it breaks are listed, the
+// second with what the model now derives, and the closing box says how many.
+TEST_F(RunBatchTest, TheSecondRunSaysWhatChangedSinceTheFirst) {
+  const RuleRecord* addS = AddS();
+  Answers(1);
+  PairBatch("pi pis\r\nta ta\r\nka ka\r\n");
+  EXPECT_EQ(File("CHANGES.OUT"),
+            "No run before this one to compare with; see CHANGES.OUT next time.\r\n");
+  Phonological(addS);
+  Answers(1);
+  PairBatch("pi pis\r\nta ta\r\nka ka\r\n");
+  EXPECT_EQ(File("CHANGES.OUT"),
+            "1 pair now right, 2 now wrong since the last run; see CHANGES.OUT\r\n"
+            "\r\n"
+            "NOW RIGHT\r\n"
+            "pi > pis\r\n"
+            "\r\n"
+            "NOW WRONG, with the form derived\r\n"
+            "ta > ta   derived: tas\r\n"
+            "ka > ka   derived: kas\r\n");
+  EXPECT_EQ(w.keys.ScreensAtKeys().back().RowText(25).substr(0, 66),
+            "1 pair now right, 2 now wrong since the last run; see CHANGES.OUT ");
+  Answers(1);
+  PairBatch("pi pis\r\n");
+  EXPECT_EQ(File("CHANGES.OUT"),
+            "The pairs are not those of the last run: no changes to compare.\r\n");
 }
 
 TEST_F(RunBatchTest, CautionStandsInTheListUnderTheInterruptBox) {
