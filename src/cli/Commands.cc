@@ -145,6 +145,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     Fail(err, *failed, "Nothing was run; earlier results are as they were.");
     return kExitError;
   }
+  files.SetUtf8(WordListIsUtf8(h.directory, inputName));
   std::optional<DiskDirectory> stepsDirectory;
   std::optional<OutputFile> stepsFile;
   if (!command.stepsFile.empty()) {

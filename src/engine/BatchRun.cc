@@ -6,6 +6,7 @@
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
 #include "platform/Cp437.h"
+#include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -112,8 +113,10 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
   const LetterSet letters(world.alphabet.LetterString.view());
   TextSource source(input);
   WordListReader reader(source, session.pairMode, &letters);
+  if (files.Utf8()) reader.ReadAsUtf8();
   ListEntry entry;
   SegmentWord derivedWord;
+  std::string etymonUtf8, reflexUtf8;
   uint64_t derived = 0;
   for (;;) {
     if (watcher.Stopped()) {
@@ -131,9 +134,16 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
     ++derived;
     watcher.Derived(entry, derivation);
     if (session.pairMode) {
+      // The changes are told in the words' own encoding, as GOOD.OUT and BAD.OUT hold them.
+      std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
+      if (changes != nullptr && files.Utf8()) {
+        etymonUtf8 = Cp437TextToUtf8(etymon);
+        reflexUtf8 = Cp437TextToUtf8(reflex);
+        etymon = etymonUtf8;
+        reflex = reflexUtf8;
+      }
       const EarlierVerdict before =
-          changes != nullptr ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
-                             : EarlierVerdict::kUnknown;
+          changes != nullptr ? changes->Next(etymon, reflex) : EarlierVerdict::kUnknown;
       // Only a pair right before can become wrong: only then is its derived form kept.
       const PairVerdict verdict =
           before == EarlierVerdict::kRight
@@ -141,10 +151,12 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
               : JudgePair(world, derivation, entry.reflex.text.view());
       const bool okay = verdict == PairVerdict::kOkay;
       if (changes != nullptr) {
-        changes->Judged(before, okay, entry.etymon.text.view(), entry.reflex.text.view(),
-                        before == EarlierVerdict::kRight && !okay
-                            ? DerivedForm(derivation, derivedWord)
-                            : std::string());
+        std::string form;
+        if (before == EarlierVerdict::kRight && !okay) {
+          form = DerivedForm(derivation, derivedWord);
+          if (files.Utf8()) form = Cp437TextToUtf8(form);
+        }
+        changes->Judged(before, okay, etymon, reflex, form);
       }
       files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
       ++(okay ? outcome.right : outcome.wrong);

@@ -1,9 +1,12 @@
 #include "engine/InputWords.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/Cp437.h"
+#include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
 #include "ui/Box.h"
 #include "ui/Colours.h"
@@ -39,17 +42,69 @@ bool WordListReader::NextWord(ListWord& word) {
   return true;
 }
 
+void WordListReader::SkipSeparators() {
+  if (!started_) {
+    started_ = true;
+    // A byte order mark says the list is UTF-8; it is no part of the first word.
+    for (char c : kUtf8ByteOrderMark) {
+      if (source_.Peek() != static_cast<uint8_t>(c)) break;
+      source_.Get();
+    }
+  }
+  while (IsSeparator(source_.Peek()))
+    if (source_.Get() == '\n') ++line_;
+}
+
+// A UTF-8 word is taken whole (as much of it as a run keeps, in the longest spelling of its
+// letters) and then turned into code page 437.
+bool WordListReader::NextUtf8Word(ListWord& word) {
+  word.text.Clear();
+  word.length = 0;
+  word.foreign = false;
+  word.unmapped = 0;
+  SkipSeparators();
+  if (source_.AtEnd()) return false;
+  constexpr std::size_t kKeptBytes = (MaxWordLength + 1) * 8;
+  BoundedString<kKeptBytes> utf8;
+  uint64_t bytes = 0;
+  for (int c = source_.Peek(); c >= 0 && !IsSeparator(c); c = source_.Peek()) {
+    source_.Get();
+    utf8.PushBack(static_cast<char>(c));
+    ++bytes;
+  }
+  const Cp437Word letters = Utf8WordToCp437(utf8.view());
+  word.text = letters.text;
+  // Letters past what was kept are counted by their bytes: such a word is too long anyway.
+  word.length = letters.text.size() + (bytes - utf8.size());
+  if (!letters.Complete()) {
+    std::size_t i = 0;
+    word.unmapped = NextCodePoint(letters.unmapped, i);
+  }
+  if (letters_ != nullptr)
+    for (char c : word.text.view())
+      if (!letters_->Contains(static_cast<uint8_t>(c))) word.foreign = true;
+  return true;
+}
+
 bool WordListReader::Next(ListEntry& entry) {
   entry.reflex.text.Clear();
   entry.reflex.length = 0;
   entry.reflex.foreign = false;
-  if (!NextWord(entry.etymon)) return false;
-  if (pairMode_) NextWord(entry.reflex);
+  entry.reflex.unmapped = 0;
+  if (utf8_) {
+    if (!NextUtf8Word(entry.etymon)) return false;
+    entry.line = line_;
+    if (pairMode_) NextUtf8Word(entry.reflex);
+  } else {
+    if (!NextWord(entry.etymon)) return false;
+    if (pairMode_) NextWord(entry.reflex);
+  }
   entry.number = ++entries_;
   return true;
 }
 
 WordFault FaultOf(const ListEntry& entry) {
+  if (entry.etymon.unmapped != 0 || entry.reflex.unmapped != 0) return WordFault::kUnmapped;
   if (entry.etymon.TooLong() || entry.reflex.TooLong()) return WordFault::kTooLong;
   if (entry.etymon.foreign || entry.reflex.foreign) return WordFault::kForeignLetters;
   return WordFault::kNone;
@@ -59,18 +114,67 @@ bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry) {
   while (reader.Next(entry)) {
     const WordFault fault = FaultOf(entry);
     if (fault == WordFault::kNone) return true;
-    ShowWordCaution(world, entry.etymon, fault);
+    ShowWordCaution(world, entry, fault);
   }
   return false;
 }
 
-void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault) {
+namespace {
+
+// "U+0283": the character a word of a UTF-8 list holds that code page 437 lacks.
+std::string CodePointName(char32_t cp) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
+  return text;
+}
+
+// What is wrong with the entry, after the etymon's name: one line, or two where the entry's
+// place is named too.
+std::pair<std::string, std::string> FaultText(const ListEntry& entry, WordFault fault) {
+  switch (fault) {
+    case WordFault::kUnmapped: {
+      const char32_t cp =
+          entry.etymon.unmapped != 0 ? entry.etymon.unmapped : entry.reflex.unmapped;
+      return {"holds " + CodePointName(cp) + ", which code page 437 lacks,",
+              "in line " + std::to_string(entry.line) + ", entry " + std::to_string(entry.number) +
+                  "."};
+    }
+    case WordFault::kTooLong:
+      return {"exceeds the maximum permissible length.", ""};
+    default:
+      return {"contains letters that are not in the Alphabet.", ""};
+  }
+}
+
+}  // namespace
+
+bool WordListIsUtf8(const Directory& directory, std::string_view name) {
+  FileResult<InputFile> file = directory.Open(name);
+  if (!file) return false;
+  Utf8Scanner scanner;
+  TextSource source(*file);
+  std::string block;
+  block.reserve(1 << 16);
+  for (int c = source.Get(); c >= 0; c = source.Get()) {
+    block += static_cast<char>(c);
+    if (block.size() == block.capacity()) {
+      scanner.Scan(block);
+      block.clear();
+    }
+  }
+  scanner.Scan(block);
+  file->Close();
+  return scanner.Finish().ReadAsUtf8();
+}
+
+void ShowWordCaution(World& world, const ListEntry& entry, WordFault fault) {
+  const ListWord& etymon = entry.etymon;
   if (world.messageLines != nullptr) {
     std::string line = "CAUTION:  Etymon \"";
     line += etymon.text.view();
-    line += fault == WordFault::kTooLong
-                ? "\" or its reflex exceeds the maximum permissible length."
-                : "\" or its reflex contains letters that are not in the Alphabet.";
+    const auto [what, where] = FaultText(entry, fault);
+    line += "\" or its reflex " + what;
+    if (!where.empty()) line += " " + where;
     line += "  The word will be ignored on this run.";
     world.messageLines->Line(line);
     return;
@@ -97,10 +201,9 @@ void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault) {
   console.Write(kAfter);
   console.Write(std::string(static_cast<std::size_t>(inner - textRoom) - shown.size(), ' '));
   console.WriteLine("│"_cp);
-  console.WriteLine(FramedText(fault == WordFault::kTooLong
-                                   ? "  exceeds the maximum permissible length."
-                                   : "  contains letters that are not in the Alphabet.",
-                               inner));
+  const auto [what, where] = FaultText(entry, fault);
+  console.WriteLine(FramedText("  " + what, inner));
+  if (!where.empty()) console.WriteLine(FramedText("  " + where, inner));
   console.WriteLine(FramedText("  The word will be ignored on this run.", inner));
   console.WriteLine(FramedText("  Press any key to continue.", inner));
   console.WriteLine(FrameRule("└"_cp, "┘"_cp, inner));

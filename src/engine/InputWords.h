@@ -6,6 +6,10 @@
 // The list is read as a stream, so that nothing grows with the file: of a word only its first
 // bytes are kept, with its true length and whether every byte is a letter of the alphabet.
 // A word of ten megabytes costs no more memory than one of ten letters.
+//
+// A list written in UTF-8 (see platform/Utf8Text.h for which lists are) is read as such: each
+// word is turned into the code page 437 letters it spells, base letters with combining marks
+// composed; a character code page 437 lacks sets the word aside.
 #include <array>
 #include <cstdint>
 
@@ -23,6 +27,7 @@ struct ListWord {
   BoundedString<kKeptWordLength> text;  // its first bytes
   uint64_t length = 0;                  // all of it
   bool foreign = false;                 // a byte that is no letter of the alphabet
+  char32_t unmapped = 0;                // of a UTF-8 list: a character code page 437 lacks
 
   bool TooLong() const { return length > MaxWordLength; }
 };
@@ -35,9 +40,10 @@ struct ListEntry {
   // The place of the entry in the list, from 1, set-aside entries included. It is the word
   // number of the trace, so that the Rule Trace, reading the list again, finds the etymon.
   uint64_t number = 0;
+  uint64_t line = 0;  // of its etymon, from 1
 };
 
-enum class WordFault { kNone, kTooLong, kForeignLetters };
+enum class WordFault { kNone, kUnmapped, kTooLong, kForeignLetters };
 
 // The letters of the alphabet, as a table of bytes.
 class LetterSet {
@@ -58,6 +64,10 @@ class WordListReader {
   WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr)
       : source_(source), pairMode_(pairMode), letters_(letters) {}
 
+  // The list is UTF-8 text (a byte order mark at its start is skipped).
+  void ReadAsUtf8() { utf8_ = true; }
+  bool Utf8() const { return utf8_; }
+
   // The next entry, whatever its fault; false at the end of the list.
   bool Next(ListEntry& entry);
   uint64_t EntriesRead() const { return entries_; }
@@ -65,11 +75,16 @@ class WordListReader {
  private:
   // False when only separators were left.
   bool NextWord(ListWord& word);
+  bool NextUtf8Word(ListWord& word);
+  void SkipSeparators();
 
   TextSource& source_;
   bool pairMode_;
   const LetterSet* letters_;
   uint64_t entries_ = 0;
+  uint64_t line_ = 1;  // counted in UTF-8 lists only, where cautions name it
+  bool utf8_ = false;
+  bool started_ = false;
 };
 
 // Why an entry is set aside: a word of more than MaxWordLength letters, else a byte of either
@@ -81,6 +96,10 @@ WordFault FaultOf(const ListEntry& entry);
 bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry);
 
 // The caution of a set-aside entry, at the cursor; waits for a key.
-void ShowWordCaution(World& world, const ListWord& etymon, WordFault fault);
+void ShowWordCaution(World& world, const ListEntry& entry, WordFault fault);
+
+// Whether the named word list is to be read as UTF-8 (valid UTF-8 that shows it: a byte
+// order mark or a character beyond ASCII). A file that cannot be read is not.
+bool WordListIsUtf8(const Directory& directory, std::string_view name);
 
 }  // namespace kirvo

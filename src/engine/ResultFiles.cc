@@ -1,6 +1,9 @@
 #include "engine/ResultFiles.h"
 
 #include <charconv>
+#include <string>
+
+#include "platform/Utf8Text.h"
 
 namespace kirvo {
 
@@ -46,7 +49,7 @@ std::optional<FileError> ResultFiles::Create(Directory& directory, RunKind kind)
 
 void ResultFiles::ResultLine(std::string_view line) {
   if (!single_) return;
-  single_->Write(line);
+  single_->Write(utf8_ ? std::string_view(Cp437TextToUtf8(line)) : line);
   single_->Write(kLineEnd);
 }
 
@@ -59,9 +62,15 @@ void ResultFiles::TraceEntry(int, uint32_t ruleNumber) {
 void ResultFiles::PairLine(bool okay, std::string_view etymon, std::string_view reflex) {
   std::optional<OutputFile>& file = okay ? good_ : bad_;
   if (!file) return;
-  file->Write(etymon);
-  file->Write(" > ");
-  file->Write(reflex);
+  if (utf8_) {
+    file->Write(Cp437TextToUtf8(etymon));
+    file->Write(" > ");
+    file->Write(Cp437TextToUtf8(reflex));
+  } else {
+    file->Write(etymon);
+    file->Write(" > ");
+    file->Write(reflex);
+  }
   file->Write(kLineEnd);
 }
 

@@ -20,6 +20,10 @@ class ResultFiles : public DerivationSink {
   // others are then given up too).
   std::optional<FileError> Create(Directory& directory, RunKind kind);
 
+  // The words came from a UTF-8 list: they are written back in UTF-8, as they were typed.
+  void SetUtf8(bool utf8) { utf8_ = utf8; }
+  bool Utf8() const { return utf8_; }
+
   // The word the trace entries that follow belong to. The trace keeps the run's own count,
   // which the derivation's int cannot hold in a list of billions of words.
   void SetWordNumber(uint64_t number) { wordNumber_ = number; }
@@ -40,6 +44,7 @@ class ResultFiles : public DerivationSink {
  private:
   std::optional<OutputFile> trace_, good_, bad_, single_;
   uint64_t wordNumber_ = 0;
+  bool utf8_ = false;
 };
 
 }  // namespace kirvo

@@ -9,6 +9,7 @@
 #include "engine/TraceReport.h"
 #include "model/ModelFiles.h"
 #include "platform/Cp437.h"
+#include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -120,6 +121,9 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
   TracedEtymons etymons(entries);
   TextSource inputText(*input);
   WordListReader reader(inputText, pairs);
+  // A UTF-8 list's etymons are named in UTF-8, as the run's result files have them.
+  const bool utf8 = WordListIsUtf8(directory, inputName);
+  if (utf8) reader.ReadAsUtf8();
   ListEntry entry;
   while (reader.Next(entry)) {
     const BoundedString<kTraceEtymonLength> etymon(entry.etymon.text.view());
@@ -129,7 +133,8 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
   input->Close();
 
   view.Progress("Writing results to file \"TRACE.RUL\".", {}, {});
-  report->Write(TraceReportText(rules, entries, etymons));
+  const std::string text = TraceReportText(rules, entries, etymons);
+  report->Write(utf8 ? Cp437TextToUtf8(text) : text);
   if (std::optional<FileError> failed = report->Commit())
     return RuleTraceFailure{std::move(*failed), "The report was not written."};
   return std::nullopt;

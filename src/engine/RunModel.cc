@@ -2,8 +2,10 @@
 
 #include "engine/BatchRun.h"
 #include "engine/Derivation.h"
+#include "engine/InputWords.h"
 #include "engine/ResultFiles.h"
 #include "engine/TypedWord.h"
+#include "model/ModelFiles.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -53,6 +55,11 @@ RunOutcome RunModel(World& world, const RunRequest& request) {
     ShowFileError(world, *failed, kNotRun);
     return {};
   }
+  if (kind != RunKind::kInteractive)
+    files.SetUtf8(
+        WordListIsUtf8(world.directory,
+                       ModelFileName(world.catalogue, session.pairMode ? ModelFile::kPairs
+                                                                       : ModelFile::kSingletons)));
   RunOutcome outcome;
   if (kind == RunKind::kInteractive) {
     outcome.saved = RunInteractive(world, files);

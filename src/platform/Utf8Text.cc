@@ -1,6 +1,7 @@
 #include "platform/Utf8Text.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "platform/Cp437.h"
@@ -68,7 +69,19 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 }
 
 void Utf8Scanner::Scan(std::string_view bytes) {
-  for (char c : bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // Runs of ASCII, the bulk of most lists, are passed over eight bytes at a time.
+    if (remaining_ == 0 && start_.size() >= kUtf8ByteOrderMark.size()) {
+      while (i + 8 <= bytes.size()) {
+        uint64_t eight;
+        std::memcpy(&eight, bytes.data() + i, 8);
+        if (eight & 0x8080808080808080ull) break;
+        i += 8;
+      }
+      if (i == bytes.size()) break;
+    }
+    const char c = bytes[i++];
     const auto b = static_cast<uint8_t>(c);
     if (start_.size() < kUtf8ByteOrderMark.size()) start_ += c;
     if (b >= 0x80) scan_.nonAscii = true;

@@ -116,11 +116,11 @@ TEST_F(CautionTest, TheFrameStaysStraightWhateverTheEtymon) {
            {1, 1, 52}, {15, 15, 52}, {16, 16, 53}, {31, 31, 68}, {43, 43, 80}, {200, 43, 80}}) {
     SCOPED_TRACE(c.length);
     w.console.ClearWindow();
-    ListWord etymon;
-    etymon.text = std::string(c.length, 'p');
-    etymon.length = c.length;
+    ListEntry entry;
+    entry.etymon.text = std::string(c.length, 'p');
+    entry.etymon.length = c.length;
     Answers(1);
-    ShowWordCaution(w.world, etymon, WordFault::kTooLong);
+    ShowWordCaution(w.world, entry, WordFault::kTooLong);
     const Screen& s = w.keys.ScreensAtKeys().back();
     const std::string line = s.RowText(2);
     EXPECT_EQ(line.substr(0, line.find("\" or its reflex")),
