@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace kirvo {
 
@@ -11,18 +12,17 @@ SegmentWord EncodeWord(std::string_view text, const AlphabetCoding& alphabet,
   word.length = static_cast<int>(std::min<std::size_t>(text.size(), MaxWordLength));
   // Every value not taken from a letter starts minus, ALL and the values above featmax
   // included, so nothing a rule did to the previous word can show through.
+  PlaneLanes planes[kLaneVectors] = {};
   for (int p = 1; p <= word.length; ++p) {
     const auto ch = static_cast<uint8_t>(text[p - 1]);
-    const int k = alphabet.FirstIndex(ch);
-    uint32_t values = kSegmentBit;
-    if (k != 0) {
-      values |= alphabet.Masks(k).values;
-    } else if (messages != nullptr) {
-      messages->CharacterNotInAlphabet(ch);
-    }
-    for (uint32_t m = values; m != 0; m &= m - 1)
-      word.planes[std::countr_zero(m)] |= SegmentWord::Bit(p);
+    if (messages != nullptr && alphabet.FirstIndex(ch) == 0) messages->CharacterNotInAlphabet(ch);
+    const SpreadSegment& segment = alphabet.Spread(ch);
+    const uint32_t bit = SegmentWord::Bit(p);
+    const PlaneLanes position = {bit, bit, bit, bit};
+    for (int v = 0; v < kLaneVectors; ++v) planes[v] |= segment.lanes[v] & position;
   }
+  static_assert(sizeof planes >= sizeof word.planes);
+  std::memcpy(word.planes.data(), planes, sizeof word.planes);
   return word;
 }
 
