@@ -1,6 +1,7 @@
 #include "engine/InputWords.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
@@ -13,29 +14,53 @@ using namespace kirvo::literals;
 
 namespace {
 
-bool IsSeparator(int c) {
-  return c == ' ' || c == '\r' || c == '\n';
+// Blank, carriage return and line feed part words; a Ctrl-Z ends the list.
+struct ByteKinds {
+  std::array<bool, 256> separator{}, stop{};
+  constexpr ByteKinds() {
+    for (const uint8_t c : {' ', '\r', '\n'}) separator[c] = stop[c] = true;
+    stop[TextSource::kCtrlZ] = true;
+  }
+};
+constexpr ByteKinds kBytes;
+
+uint8_t At(std::string_view bytes, std::size_t i) {
+  return static_cast<uint8_t>(bytes[i]);
 }
 
 }  // namespace
 
+// The list is scanned a block at a time, as the source has read it ahead.
 bool WordListReader::NextWord(ListWord& word) {
   word.text.Clear();
   word.length = 0;
   word.foreign = false;
-  while (IsSeparator(source_.Peek())) source_.Get();
-  if (source_.AtEnd()) return false;
-  for (int c = source_.Peek(); c >= 0 && !IsSeparator(c); c = source_.Peek()) {
-    source_.Get();
+  for (;;) {
+    const std::string_view bytes = source_.Buffered();
+    if (bytes.empty()) return false;
+    std::size_t i = 0;
+    while (i < bytes.size() && kBytes.separator[At(bytes, i)]) ++i;
+    source_.Skip(i);
+    if (i < bytes.size()) break;
+  }
+  for (;;) {
+    const std::string_view bytes = source_.Buffered();
+    if (bytes.empty()) break;
+    std::size_t i = 0;
+    while (i < bytes.size() && !kBytes.stop[At(bytes, i)]) ++i;
     // Past the longest word a run accepts nothing more is decided, so the rest of a long
     // word is only counted.
-    if (word.length <= MaxWordLength && letters_ != nullptr &&
-        !letters_->Contains(static_cast<uint8_t>(c)))
-      word.foreign = true;
-    word.text.PushBack(static_cast<char>(c));
-    ++word.length;
+    if (letters_ != nullptr && word.length <= MaxWordLength) {
+      const std::size_t judged =
+          std::min<std::size_t>(i, MaxWordLength + 1 - static_cast<std::size_t>(word.length));
+      for (std::size_t j = 0; j < judged; ++j) word.foreign |= !letters_->Contains(At(bytes, j));
+    }
+    word.text.Append(bytes.substr(0, i));
+    word.length += i;
+    source_.Skip(i);
+    if (i < bytes.size()) break;
   }
-  return true;
+  return word.length != 0;
 }
 
 bool WordListReader::Next(ListEntry& entry) {
