@@ -50,16 +50,20 @@ bool Derivation::Apply(const PreparedRule& rule) {
   // The same pass, asking at once for all foci still to come and going straight to the
   // next one that holds: the word does not change between the foci passed over, so each
   // of them would have been found false.
-  int focus = word_.length;
-  while (focus > 0) {
-    const uint32_t holds = tests_.HoldsWhere(rule, (SegmentWord::Bit(focus) << 1) - 2u);
-    if (holds == 0) break;
-    focus = 31 - std::countl_zero(holds);
+  const uint32_t holds = tests_.HoldsWhere(rule, word_.InsideMask());
+  if (holds == 0) return false;
+  ApplyFrom(rule, holds);
+  return true;
+}
+
+void Derivation::ApplyFrom(const PreparedRule& rule, uint32_t holds) {
+  for (;;) {
+    int focus = 31 - std::countl_zero(holds);
     changers_.CHNGER(rule, focus);
-    applied = true;
-    --focus;
+    if (--focus <= 0) return;
+    holds = tests_.HoldsWhere(rule, (SegmentWord::Bit(focus) << 1) - 2u);
+    if (holds == 0) return;
   }
-  return applied;
 }
 
 void Derivation::ApplyRule(const RuleRecord& rule) {
@@ -106,7 +110,7 @@ void Derivation::PersistentPass() {
   for (int i = 0; i < persistentInForce_; ++i) {
     const PreparedRule& rule = prepared_.Rule(persistent[i]);
     // A rule whose THEN-part never ran leaves the word as the snapshot has it.
-    if (Apply(rule) && WordChanged()) {
+    if (Applied(rule) && WordChanged()) {
       if (session_.showPersistent) ShowChangedStep("P-", *rule.rule);
       snapshot_ = word_;
     }
@@ -129,7 +133,7 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
 
   for (int index : prepared_.EtymonOrtho()) {
     const PreparedRule& rule = prepared_.Rule(index);
-    if (Apply(rule) && WordChanged()) {
+    if (Applied(rule) && WordChanged()) {
       if (session_.showOrthographic) ShowChangedStep("O-", *rule.rule);
       snapshot_ = word_;
     }
@@ -138,7 +142,7 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
   for (const PhonologicalStep& step : prepared_.Phonological()) {
     persistentInForce_ = step.persistentInForce;
     const PreparedRule& rule = prepared_.Rule(step.rule);
-    if (!Apply(rule) || !WordChanged()) continue;
+    if (!Applied(rule) || !WordChanged()) continue;
     // Only a change made in the rule's own phonological turn is traced and flags the rule.
     if (sink_ != nullptr) sink_->TraceEntry(wordNumber, rule.rule->number);
     rule.rule->affected = true;

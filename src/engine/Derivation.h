@@ -59,6 +59,17 @@ class Derivation {
   void Prepare();
   // Whether the THEN-part was carried out anywhere.
   bool Apply(const PreparedRule& rule);
+  // A guard-free rule from the first focus that holds (bits 1..30), scanning leftward.
+  void ApplyFrom(const PreparedRule& rule, uint32_t holds);
+  // Apply, with the commonest answer of all, a guard-free rule that holds nowhere, given
+  // without a call.
+  bool Applied(const PreparedRule& rule) {
+    if (!rule.hasIfLines || rule.ordered) return Apply(rule);
+    const uint32_t holds = tests_.HoldsWhere(rule, word_.InsideMask());
+    if (holds == 0) return false;
+    ApplyFrom(rule, holds);
+    return true;
+  }
   void ShowChangedStep(std::string_view prefix, const RuleRecord& rule);
   Display Shown() const;
 

@@ -282,7 +282,7 @@ void PreparedRules::LinkReferences(PreparedRule& prepared) {
   if (prepared.root >= 0) {
     const IfLine& root = ifLines_[prepared.firstIf + prepared.root];
     auto flat = [&](int16_t i) { return i >= 0 && ifLines_[prepared.firstIf + i].flatCount != 0; };
-    prepared.flatPair = root.kind == IfKind::kBranching && flat(root.lineA) && flat(root.lineB);
+    prepared.flatFirst = root.kind == IfKind::kBranching && flat(root.lineA);
   }
 }
 
