@@ -13,10 +13,6 @@ Derivation::Derivation(World& world)
       tests_(prepared_, word_, messages_),
       changers_(prepared_, word_, messages_) {}
 
-void Derivation::Prepare() {
-  if (!prepared_.UpToDate(model_, alphabet_)) prepared_.Prepare(model_, alphabet_);
-}
-
 const AlphabetCoding& Derivation::Coding() {
   Prepare();
   return prepared_.alphabet();
@@ -25,11 +21,6 @@ const AlphabetCoding& Derivation::Coding() {
 void Derivation::CodeWord(std::string_view text) {
   Prepare();
   word_ = EncodeWord(text, prepared_.alphabet(), &messages_);
-}
-
-Derivation::Display Derivation::Shown() const {
-  if (!session_.batch) return Display::kScreen;
-  return session_.pairMode ? Display::kNone : Display::kFile;
 }
 
 bool Derivation::Apply(const PreparedRule& rule) {
@@ -77,8 +68,7 @@ bool Derivation::WordChanged() const {
   return !SameFeatures(word_, snapshot_, prepared_.alphabet().featmax());
 }
 
-void Derivation::ShowChangedStep(std::string_view prefix, const RuleRecord& rule) {
-  if (Shown() == Display::kNone) return;
+void Derivation::ShowStepOf(std::string_view prefix, const RuleRecord& rule) {
   label_ = prefix;
   label_.Append(rule.name.view());
   ShowStep(label_.view());
@@ -148,10 +138,10 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
     rule.rule->affected = true;
     if (session_.showPersistent) {
       ShowChangedStep("  ", *rule.rule);
-      PersistentPass();
+      if (persistentInForce_ > 0) PersistentPass();
     } else {
       // The line then shows the word as the persistent rules left it.
-      PersistentPass();
+      if (persistentInForce_ > 0) PersistentPass();
       ShowChangedStep("  ", *rule.rule);
     }
     snapshot_ = word_;

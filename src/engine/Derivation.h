@@ -56,7 +56,9 @@ class Derivation {
  private:
   enum class Display { kScreen, kFile, kNone };
 
-  void Prepare();
+  void Prepare() {
+    if (!prepared_.UpToDate(model_, alphabet_)) prepared_.Prepare(model_, alphabet_);
+  }
   // Whether the THEN-part was carried out anywhere.
   bool Apply(const PreparedRule& rule);
   // A guard-free rule from the first focus that holds (bits 1..30), scanning leftward.
@@ -70,8 +72,14 @@ class Derivation {
     ApplyFrom(rule, holds);
     return true;
   }
-  void ShowChangedStep(std::string_view prefix, const RuleRecord& rule);
-  Display Shown() const;
+  void ShowChangedStep(std::string_view prefix, const RuleRecord& rule) {
+    if (Shown() != Display::kNone) ShowStepOf(prefix, rule);
+  }
+  void ShowStepOf(std::string_view prefix, const RuleRecord& rule);
+  Display Shown() const {
+    if (!session_.batch) return Display::kScreen;
+    return session_.pairMode ? Display::kNone : Display::kFile;
+  }
 
   Console& console_;
   const Session& session_;

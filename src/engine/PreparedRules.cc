@@ -75,11 +75,6 @@ bool MayReport(const PreparedLocation& location) {
 
 }  // namespace
 
-bool PreparedRules::UpToDate(const LoadedModel& model, const Alphabet& alphabet) const {
-  return model_ == &model && revision_ == model.revision && alphabetSource_ == &alphabet &&
-         alphabetRevision_ == alphabet.revision;
-}
-
 int PreparedRules::IndexOf(const RuleRecord* rule) const {
   auto it = index_.find(rule);
   return it == index_.end() ? -1 : it->second;

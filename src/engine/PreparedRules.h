@@ -131,7 +131,10 @@ class PreparedRules {
  public:
   // Whether this was prepared from the model and the alphabet as they are now: both bump
   // their revision with every change.
-  bool UpToDate(const LoadedModel& model, const Alphabet& alphabet) const;
+  bool UpToDate(const LoadedModel& model, const Alphabet& alphabet) const {
+    return model_ == &model && revision_ == model.revision && alphabetSource_ == &alphabet &&
+           alphabetRevision_ == alphabet.revision;
+  }
   void Prepare(const LoadedModel& model, const Alphabet& alphabet);
 
   const AlphabetCoding& alphabet() const { return alphabet_; }
