@@ -47,6 +47,9 @@ class AlphabetCoding {
   // The segment a byte codes into: the first letter equal to it, or a segment without
   // features when it is no letter.
   const SpreadSegment& Spread(uint8_t ch) const { return spread_[ch]; }
+  // How many of a spread segment's lane vectors a letter can set: SEGMENT and features
+  // 1..featmax, at planes 1..featmax + 2.
+  int LaneVectors() const { return (featmax_ + 3 + 3) / 4; }
   // The first four characters of a feature's name, as the deviation text shows it.
   std::string_view ShortName(int f) const { return shortNames_[f].view(); }
 

@@ -6,6 +6,27 @@
 
 namespace kirvo {
 
+namespace {
+
+// The first kVectors lane vectors of every letter, the rest left zero: the planes above
+// featmax are never set by a letter, and a smaller alphabet codes in fewer operations.
+template <int kVectors>
+void OrLanes(std::string_view text, int length, const AlphabetCoding& alphabet,
+             EngineMessages* messages, PlaneLanes (&planes)[kLaneVectors]) {
+  PlaneLanes acc[kVectors] = {};
+  for (int p = 1; p <= length; ++p) {
+    const auto ch = static_cast<uint8_t>(text[p - 1]);
+    if (messages != nullptr && alphabet.FirstIndex(ch) == 0) messages->CharacterNotInAlphabet(ch);
+    const SpreadSegment& segment = alphabet.Spread(ch);
+    const uint32_t bit = SegmentWord::Bit(p);
+    const PlaneLanes position = {bit, bit, bit, bit};
+    for (int v = 0; v < kVectors; ++v) acc[v] |= segment.lanes[v] & position;
+  }
+  for (int v = 0; v < kVectors; ++v) planes[v] = acc[v];
+}
+
+}  // namespace
+
 SegmentWord EncodeWord(std::string_view text, const AlphabetCoding& alphabet,
                        EngineMessages* messages) {
   SegmentWord word;
@@ -13,13 +34,28 @@ SegmentWord EncodeWord(std::string_view text, const AlphabetCoding& alphabet,
   // Every value not taken from a letter starts minus, ALL and the values above featmax
   // included, so nothing a rule did to the previous word can show through.
   PlaneLanes planes[kLaneVectors] = {};
-  for (int p = 1; p <= word.length; ++p) {
-    const auto ch = static_cast<uint8_t>(text[p - 1]);
-    if (messages != nullptr && alphabet.FirstIndex(ch) == 0) messages->CharacterNotInAlphabet(ch);
-    const SpreadSegment& segment = alphabet.Spread(ch);
-    const uint32_t bit = SegmentWord::Bit(p);
-    const PlaneLanes position = {bit, bit, bit, bit};
-    for (int v = 0; v < kLaneVectors; ++v) planes[v] |= segment.lanes[v] & position;
+  switch (alphabet.LaneVectors()) {
+    case 1:
+      OrLanes<1>(text, word.length, alphabet, messages, planes);
+      break;
+    case 2:
+      OrLanes<2>(text, word.length, alphabet, messages, planes);
+      break;
+    case 3:
+      OrLanes<3>(text, word.length, alphabet, messages, planes);
+      break;
+    case 4:
+      OrLanes<4>(text, word.length, alphabet, messages, planes);
+      break;
+    case 5:
+      OrLanes<5>(text, word.length, alphabet, messages, planes);
+      break;
+    case 6:
+      OrLanes<6>(text, word.length, alphabet, messages, planes);
+      break;
+    default:
+      OrLanes<kLaneVectors>(text, word.length, alphabet, messages, planes);
+      break;
   }
   static_assert(sizeof planes >= sizeof word.planes);
   std::memcpy(word.planes.data(), planes, sizeof word.planes);
