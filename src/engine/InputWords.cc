@@ -1,7 +1,6 @@
 #include "engine/InputWords.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
@@ -14,15 +13,9 @@ using namespace kirvo::literals;
 
 namespace {
 
-// Blank, carriage return and line feed part words; a Ctrl-Z ends the list.
-struct ByteKinds {
-  std::array<bool, 256> separator{}, stop{};
-  constexpr ByteKinds() {
-    for (const uint8_t c : {' ', '\r', '\n'}) separator[c] = stop[c] = true;
-    stop[TextSource::kCtrlZ] = true;
-  }
-};
-constexpr ByteKinds kBytes;
+bool IsSeparator(uint8_t c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
 
 uint8_t At(std::string_view bytes, std::size_t i) {
   return static_cast<uint8_t>(bytes[i]);
@@ -30,35 +23,54 @@ uint8_t At(std::string_view bytes, std::size_t i) {
 
 }  // namespace
 
+WordListReader::WordListReader(TextSource& source, bool pairMode, const LetterSet* letters)
+    : source_(source), pairMode_(pairMode) {
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (IsSeparator(byte) || byte == TextSource::kCtrlZ) {
+      kind_[byte] = kStop;
+    } else {
+      kind_[byte] = letters != nullptr && !letters->Contains(byte) ? kForeign : kLetter;
+    }
+  }
+}
+
 // The list is scanned a block at a time, as the source has read it ahead.
 bool WordListReader::NextWord(ListWord& word) {
   word.text.Clear();
   word.length = 0;
   word.foreign = false;
+  std::string_view bytes = source_.Buffered();
   for (;;) {
-    const std::string_view bytes = source_.Buffered();
     if (bytes.empty()) return false;
     std::size_t i = 0;
-    while (i < bytes.size() && kBytes.separator[At(bytes, i)]) ++i;
+    while (i < bytes.size() && IsSeparator(At(bytes, i))) ++i;
     source_.Skip(i);
-    if (i < bytes.size()) break;
+    if (i < bytes.size()) {
+      bytes.remove_prefix(i);
+      break;
+    }
+    bytes = source_.Buffered();
   }
-  for (;;) {
-    const std::string_view bytes = source_.Buffered();
-    if (bytes.empty()) break;
-    std::size_t i = 0;
-    while (i < bytes.size() && !kBytes.stop[At(bytes, i)]) ++i;
+  while (!bytes.empty()) {
     // Past the longest word a run accepts nothing more is decided, so the rest of a long
     // word is only counted.
-    if (letters_ != nullptr && word.length <= MaxWordLength) {
-      const std::size_t judged =
-          std::min<std::size_t>(i, MaxWordLength + 1 - static_cast<std::size_t>(word.length));
-      for (std::size_t j = 0; j < judged; ++j) word.foreign |= !letters_->Contains(At(bytes, j));
-    }
+    const std::size_t judged =
+        word.length > MaxWordLength
+            ? 0
+            : std::min<std::size_t>(bytes.size(),
+                                    MaxWordLength + 1 - static_cast<std::size_t>(word.length));
+    std::size_t i = 0;
+    uint8_t foreign = 0;
+    for (; i < judged && kind_[At(bytes, i)] != kStop; ++i) foreign |= kind_[At(bytes, i)];
+    if (i == judged)
+      while (i < bytes.size() && kind_[At(bytes, i)] != kStop) ++i;
+    word.foreign |= foreign != 0;
     word.text.Append(bytes.substr(0, i));
     word.length += i;
     source_.Skip(i);
     if (i < bytes.size()) break;
+    bytes = source_.Buffered();
   }
   return word.length != 0;
 }

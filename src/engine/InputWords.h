@@ -55,8 +55,7 @@ class LetterSet {
 class WordListReader {
  public:
   // Without a letter set no word is foreign (the Rule Trace only wants the etymons back).
-  WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr)
-      : source_(source), pairMode_(pairMode), letters_(letters) {}
+  WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr);
 
   // The next entry, whatever its fault; false at the end of the list.
   bool Next(ListEntry& entry);
@@ -66,9 +65,12 @@ class WordListReader {
   // False when only separators were left.
   bool NextWord(ListWord& word);
 
+  // What a byte is to the scan: the letters and the separators as one table.
+  static constexpr uint8_t kLetter = 0, kForeign = 1, kStop = 2;
+
   TextSource& source_;
   bool pairMode_;
-  const LetterSet* letters_;
+  std::array<uint8_t, 256> kind_{};
   uint64_t entries_ = 0;
 };
 
