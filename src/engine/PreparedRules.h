@@ -62,7 +62,7 @@ struct FlatItem {
   bool wordPosition = false;
   int8_t position = 0;  // n of a word position
 };
-inline constexpr int kMaxFlatItems = 6;
+inline constexpr int kMaxFlatItems = 8;
 
 struct IfLine {
   IfKind kind = IfKind::kConstant;
