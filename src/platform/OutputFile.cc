@@ -29,7 +29,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 void OutputFile::WriteThrough(std::string_view bytes) {
   Drain();
   if (bytes.size() < capacity_) {
-    std::memcpy(buf_.get(), bytes.data(), bytes.size());
+    std::copy_n(bytes.data(), bytes.size(), buf_.get());
     used_ = bytes.size();
   } else if (!error_ && sink_) {
     // More than a buffer's worth goes to the sink as it is.

@@ -3,8 +3,8 @@
 // the target (on disk, a temporary file beside it), and Commit puts them in the target's
 // place. A file that is never committed (a failed or abandoned write) leaves the old target
 // as it was. Created through a Directory.
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ class OutputFile {
   // Inline, with one copy into the buffer: a batch run writes a few short pieces per word.
   void Write(std::string_view bytes) {
     if (bytes.size() <= capacity_ - used_) {
-      std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
+      std::copy_n(bytes.data(), bytes.size(), buf_.get() + used_);
       used_ += bytes.size();
       return;
     }
