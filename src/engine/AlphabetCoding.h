@@ -25,7 +25,9 @@ struct LetterMasks {
 // plane bit per plus value costs a branch that the letters' varying values keep mispredicting.
 using PlaneLanes = uint32_t __attribute__((vector_size(16)));
 inline constexpr int kLaneVectors = 7;  // 28 lanes for the 26 value indices
-struct SpreadSegment {
+// The ALL lane of a byte that is no letter is all ones: coding finds such bytes in the ALL
+// plane, which it then clears, as every coded segment has ALL minus.
+struct alignas(64) SpreadSegment {
   PlaneLanes lanes[kLaneVectors];
 };
 
