@@ -39,6 +39,14 @@ void AlphabetCoding::Prepare(const Alphabet& alphabet) {
       if (c == '#') m.coreValues |= bit;
     }
   }
+  spread_.assign(256, SpreadSegment{});
+  for (int ch = 0; ch < 256; ++ch) {
+    const int k = firstIndex_[ch];
+    const uint32_t values = kSegmentBit | (k != 0 ? masks_[k - 1].values : 0u);
+    for (int i = 0; i < kPlanes; ++i)
+      spread_[ch].lanes[i / 4][i % 4] = ((values >> i) & 1u) != 0 ? ~0u : 0u;
+    if (k == 0) spread_[ch].lanes[0][PlaneOf(-2)] = ~0u;
+  }
 }
 
 }  // namespace kirvo

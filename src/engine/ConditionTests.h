@@ -35,13 +35,12 @@ class ConditionTests {
     if (rule.root < 0) return 0;
     const IfLine& line = rules_.If(rule.firstIf + static_cast<uint32_t>(rule.root));
     if (line.flatCount != 0) return FlatWhere(line, candidates);
-    if (rule.flatPair) {
-      // "A: B and C" (or "or") over two such lines, the commonest IF-part after one line.
+    if (rule.flatFirst) {
+      // "A: B and C" (or "or"), the commonest IF-part after one line.
       const uint32_t a = FlatWhere(rules_.If(rule.firstIf + line.lineA), candidates);
-      const IfLine& b = rules_.If(rule.firstIf + line.lineB);
-      if (line.conjunction == code::kAnd) return a != 0 ? FlatWhere(b, a) : 0u;
+      if (line.conjunction == code::kAnd) return a != 0 ? Second(rule, line, a) : 0u;
       const uint32_t rest = candidates & ~a;
-      return rest != 0 ? a | FlatWhere(b, rest) : a;
+      return rest != 0 ? a | Second(rule, line, rest) : a;
     }
     return Where(rule, rule.root, candidates);
   }
@@ -62,6 +61,12 @@ class ConditionTests {
       if ((((word_.planes[item.plane] ^ item.flip) & inside) >> q & 1u) == 0) return 0;
     }
     return holds;
+  }
+  // The second line of a Branching-type line, among candidates; none when it has no line.
+  uint32_t Second(const PreparedRule& rule, const IfLine& line, uint32_t candidates) {
+    if (line.lineB < 0) return 0;
+    const IfLine& b = rules_.If(rule.firstIf + line.lineB);
+    return b.flatCount != 0 ? FlatWhere(b, candidates) : Where(rule, line.lineB, candidates);
   }
   uint32_t Where(const PreparedRule& rule, int index, uint32_t candidates);
   uint32_t ConstantWhere(const IfLine& line, uint32_t candidates);

@@ -13,10 +13,6 @@ Derivation::Derivation(World& world)
       tests_(prepared_, word_, messages_),
       changers_(prepared_, word_, messages_) {}
 
-void Derivation::Prepare() {
-  if (!prepared_.UpToDate(model_, alphabet_)) prepared_.Prepare(model_, alphabet_);
-}
-
 const AlphabetCoding& Derivation::Coding() {
   Prepare();
   return prepared_.alphabet();
@@ -25,11 +21,6 @@ const AlphabetCoding& Derivation::Coding() {
 void Derivation::CodeWord(std::string_view text) {
   Prepare();
   word_ = EncodeWord(text, prepared_.alphabet(), &messages_);
-}
-
-Derivation::Display Derivation::Shown() const {
-  if (!session_.batch) return Display::kScreen;
-  return session_.pairMode ? Display::kNone : Display::kFile;
 }
 
 bool Derivation::Apply(const PreparedRule& rule) {
@@ -50,16 +41,20 @@ bool Derivation::Apply(const PreparedRule& rule) {
   // The same pass, asking at once for all foci still to come and going straight to the
   // next one that holds: the word does not change between the foci passed over, so each
   // of them would have been found false.
-  int focus = word_.length;
-  while (focus > 0) {
-    const uint32_t holds = tests_.HoldsWhere(rule, (SegmentWord::Bit(focus) << 1) - 2u);
-    if (holds == 0) break;
-    focus = 31 - std::countl_zero(holds);
+  const uint32_t holds = tests_.HoldsWhere(rule, word_.InsideMask());
+  if (holds == 0) return false;
+  ApplyFrom(rule, holds);
+  return true;
+}
+
+void Derivation::ApplyFrom(const PreparedRule& rule, uint32_t holds) {
+  for (;;) {
+    int focus = 31 - std::countl_zero(holds);
     changers_.CHNGER(rule, focus);
-    applied = true;
-    --focus;
+    if (--focus <= 0) return;
+    holds = tests_.HoldsWhere(rule, (SegmentWord::Bit(focus) << 1) - 2u);
+    if (holds == 0) return;
   }
-  return applied;
 }
 
 void Derivation::ApplyRule(const RuleRecord& rule) {
@@ -73,8 +68,7 @@ bool Derivation::WordChanged() const {
   return !SameFeatures(word_, snapshot_, prepared_.alphabet().featmax());
 }
 
-void Derivation::ShowChangedStep(std::string_view prefix, const RuleRecord& rule) {
-  if (Shown() == Display::kNone) return;
+void Derivation::ShowStepOf(std::string_view prefix, const RuleRecord& rule) {
   label_ = prefix;
   label_.Append(rule.name.view());
   ShowStep(label_.view());
@@ -106,7 +100,7 @@ void Derivation::PersistentPass() {
   for (int i = 0; i < persistentInForce_; ++i) {
     const PreparedRule& rule = prepared_.Rule(persistent[i]);
     // A rule whose THEN-part never ran leaves the word as the snapshot has it.
-    if (Apply(rule) && WordChanged()) {
+    if (Applied(rule) && WordChanged()) {
       if (steps_ != nullptr && steps_->showPersistent)
         steps_->Step(StepStage::kPersistent, *rule.rule, word_);
       if (session_.showPersistent) ShowChangedStep("P-", *rule.rule);
@@ -131,7 +125,7 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
 
   for (int index : prepared_.EtymonOrtho()) {
     const PreparedRule& rule = prepared_.Rule(index);
-    if (Apply(rule) && WordChanged()) {
+    if (Applied(rule) && WordChanged()) {
       if (steps_ != nullptr && steps_->showOrthographic)
         steps_->Step(StepStage::kEtymonOrthographic, *rule.rule, word_);
       if (session_.showOrthographic) ShowChangedStep("O-", *rule.rule);
@@ -142,7 +136,7 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
   for (const PhonologicalStep& step : prepared_.Phonological()) {
     persistentInForce_ = step.persistentInForce;
     const PreparedRule& rule = prepared_.Rule(step.rule);
-    if (!Apply(rule) || !WordChanged()) continue;
+    if (!Applied(rule) || !WordChanged()) continue;
     // Only a change made in the rule's own phonological turn is traced and flags the rule.
     if (sink_ != nullptr) sink_->TraceEntry(wordNumber, rule.rule->number);
     rule.rule->affected = true;
@@ -150,10 +144,10 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
     if (stepBeforePass) steps_->Step(StepStage::kPhonological, *rule.rule, word_);
     if (session_.showPersistent) {
       ShowChangedStep("  ", *rule.rule);
-      PersistentPass();
+      if (persistentInForce_ > 0) PersistentPass();
     } else {
       // The line then shows the word as the persistent rules left it.
-      PersistentPass();
+      if (persistentInForce_ > 0) PersistentPass();
       ShowChangedStep("  ", *rule.rule);
     }
     if (steps_ != nullptr && !stepBeforePass)

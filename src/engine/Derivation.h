@@ -59,11 +59,30 @@ class Derivation {
  private:
   enum class Display { kScreen, kFile, kNone };
 
-  void Prepare();
+  void Prepare() {
+    if (!prepared_.UpToDate(model_, alphabet_)) prepared_.Prepare(model_, alphabet_);
+  }
   // Whether the THEN-part was carried out anywhere.
   bool Apply(const PreparedRule& rule);
-  void ShowChangedStep(std::string_view prefix, const RuleRecord& rule);
-  Display Shown() const;
+  // A guard-free rule from the first focus that holds (bits 1..30), scanning leftward.
+  void ApplyFrom(const PreparedRule& rule, uint32_t holds);
+  // Apply, with the commonest answer of all, a guard-free rule that holds nowhere, given
+  // without a call.
+  bool Applied(const PreparedRule& rule) {
+    if (!rule.hasIfLines || rule.ordered) return Apply(rule);
+    const uint32_t holds = tests_.HoldsWhere(rule, word_.InsideMask());
+    if (holds == 0) return false;
+    ApplyFrom(rule, holds);
+    return true;
+  }
+  void ShowChangedStep(std::string_view prefix, const RuleRecord& rule) {
+    if (Shown() != Display::kNone) ShowStepOf(prefix, rule);
+  }
+  void ShowStepOf(std::string_view prefix, const RuleRecord& rule);
+  Display Shown() const {
+    if (!session_.batch) return Display::kScreen;
+    return session_.pairMode ? Display::kNone : Display::kFile;
+  }
 
   Console& console_;
   const Session& session_;

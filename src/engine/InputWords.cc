@@ -17,29 +17,66 @@ using namespace kirvo::literals;
 
 namespace {
 
-bool IsSeparator(int c) {
+bool IsSeparator(uint8_t c) {
   return c == ' ' || c == '\r' || c == '\n';
+}
+
+uint8_t At(std::string_view bytes, std::size_t i) {
+  return static_cast<uint8_t>(bytes[i]);
 }
 
 }  // namespace
 
+WordListReader::WordListReader(TextSource& source, bool pairMode, const LetterSet* letters)
+    : source_(source), pairMode_(pairMode) {
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (IsSeparator(byte) || byte == TextSource::kCtrlZ) {
+      kind_[byte] = kStop;
+    } else {
+      kind_[byte] = letters != nullptr && !letters->Contains(byte) ? kForeign : kLetter;
+    }
+  }
+}
+
+// The list is scanned a block at a time, as the source has read it ahead.
 bool WordListReader::NextWord(ListWord& word) {
   word.text.Clear();
   word.length = 0;
   word.foreign = false;
-  while (IsSeparator(source_.Peek())) source_.Get();
-  if (source_.AtEnd()) return false;
-  for (int c = source_.Peek(); c >= 0 && !IsSeparator(c); c = source_.Peek()) {
-    source_.Get();
+  std::string_view bytes = source_.Buffered();
+  for (;;) {
+    if (bytes.empty()) return false;
+    std::size_t i = 0;
+    while (i < bytes.size() && IsSeparator(At(bytes, i))) ++i;
+    source_.Skip(i);
+    if (i < bytes.size()) {
+      bytes.remove_prefix(i);
+      break;
+    }
+    bytes = source_.Buffered();
+  }
+  while (!bytes.empty()) {
     // Past the longest word a run accepts nothing more is decided, so the rest of a long
     // word is only counted.
-    if (word.length <= MaxWordLength && letters_ != nullptr &&
-        !letters_->Contains(static_cast<uint8_t>(c)))
-      word.foreign = true;
-    word.text.PushBack(static_cast<char>(c));
-    ++word.length;
+    const std::size_t judged =
+        word.length > MaxWordLength
+            ? 0
+            : std::min<std::size_t>(bytes.size(),
+                                    MaxWordLength + 1 - static_cast<std::size_t>(word.length));
+    std::size_t i = 0;
+    uint8_t foreign = 0;
+    for (; i < judged && kind_[At(bytes, i)] != kStop; ++i) foreign |= kind_[At(bytes, i)];
+    if (i == judged)
+      while (i < bytes.size() && kind_[At(bytes, i)] != kStop) ++i;
+    word.foreign |= foreign != 0;
+    word.text.Append(bytes.substr(0, i));
+    word.length += i;
+    source_.Skip(i);
+    if (i < bytes.size()) break;
+    bytes = source_.Buffered();
   }
-  return true;
+  return word.length != 0;
 }
 
 void WordListReader::SkipSeparators() {
@@ -51,7 +88,7 @@ void WordListReader::SkipSeparators() {
       source_.Get();
     }
   }
-  while (IsSeparator(source_.Peek()))
+  for (int c = source_.Peek(); c >= 0 && IsSeparator(static_cast<uint8_t>(c)); c = source_.Peek())
     if (source_.Get() == '\n') ++line_;
 }
 
@@ -67,7 +104,8 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
   constexpr std::size_t kKeptBytes = (MaxWordLength + 1) * 8;
   BoundedString<kKeptBytes> utf8;
   uint64_t bytes = 0;
-  for (int c = source_.Peek(); c >= 0 && !IsSeparator(c); c = source_.Peek()) {
+  for (int c = source_.Peek(); c >= 0 && !IsSeparator(static_cast<uint8_t>(c));
+       c = source_.Peek()) {
     source_.Get();
     utf8.PushBack(static_cast<char>(c));
     ++bytes;
@@ -80,9 +118,8 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
     std::size_t i = 0;
     word.unmapped = NextCodePoint(letters.unmapped, i);
   }
-  if (letters_ != nullptr)
-    for (char c : word.text.view())
-      if (!letters_->Contains(static_cast<uint8_t>(c))) word.foreign = true;
+  for (char c : word.text.view())
+    if (kind_[static_cast<uint8_t>(c)] == kForeign) word.foreign = true;
   return true;
 }
 
@@ -153,16 +190,13 @@ bool WordListIsUtf8(const Directory& directory, std::string_view name) {
   if (!file) return false;
   Utf8Scanner scanner;
   TextSource source(*file);
-  std::string block;
-  block.reserve(1 << 16);
-  for (int c = source.Get(); c >= 0; c = source.Get()) {
-    block += static_cast<char>(c);
-    if (block.size() == block.capacity()) {
-      scanner.Scan(block);
-      block.clear();
-    }
+  for (std::string_view block = source.Buffered(); !block.empty(); block = source.Buffered()) {
+    // A Ctrl-Z ends the list: what follows it is no part of it.
+    const std::size_t end = block.find(static_cast<char>(TextSource::kCtrlZ));
+    scanner.Scan(block.substr(0, end));
+    if (end != std::string_view::npos) break;
+    source.Skip(block.size());
   }
-  scanner.Scan(block);
   file->Close();
   return scanner.Finish().ReadAsUtf8();
 }

@@ -61,8 +61,7 @@ class LetterSet {
 class WordListReader {
  public:
   // Without a letter set no word is foreign (the Rule Trace only wants the etymons back).
-  WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr)
-      : source_(source), pairMode_(pairMode), letters_(letters) {}
+  WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr);
 
   // The list is UTF-8 text (a byte order mark at its start is skipped).
   void ReadAsUtf8() { utf8_ = true; }
@@ -78,9 +77,12 @@ class WordListReader {
   bool NextUtf8Word(ListWord& word);
   void SkipSeparators();
 
+  // What a byte is to the scan: the letters and the separators as one table.
+  static constexpr uint8_t kLetter = 0, kForeign = 1, kStop = 2;
+
   TextSource& source_;
   bool pairMode_;
-  const LetterSet* letters_;
+  std::array<uint8_t, 256> kind_{};
   uint64_t entries_ = 0;
   uint64_t line_ = 1;  // counted in UTF-8 lists only, where cautions name it
   bool utf8_ = false;

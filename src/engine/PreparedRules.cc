@@ -75,11 +75,6 @@ bool MayReport(const PreparedLocation& location) {
 
 }  // namespace
 
-bool PreparedRules::UpToDate(const LoadedModel& model, const Alphabet& alphabet) const {
-  return model_ == &model && revision_ == model.revision && alphabetSource_ == &alphabet &&
-         alphabetRevision_ == alphabet.revision;
-}
-
 int PreparedRules::IndexOf(const RuleRecord* rule) const {
   auto it = index_.find(rule);
   return it == index_.end() ? -1 : it->second;
@@ -282,7 +277,7 @@ void PreparedRules::LinkReferences(PreparedRule& prepared) {
   if (prepared.root >= 0) {
     const IfLine& root = ifLines_[prepared.firstIf + prepared.root];
     auto flat = [&](int16_t i) { return i >= 0 && ifLines_[prepared.firstIf + i].flatCount != 0; };
-    prepared.flatPair = root.kind == IfKind::kBranching && flat(root.lineA) && flat(root.lineB);
+    prepared.flatFirst = root.kind == IfKind::kBranching && flat(root.lineA);
   }
 }
 

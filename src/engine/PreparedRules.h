@@ -62,7 +62,7 @@ struct FlatItem {
   bool wordPosition = false;
   int8_t position = 0;  // n of a word position
 };
-inline constexpr int kMaxFlatItems = 6;
+inline constexpr int kMaxFlatItems = 8;
 
 struct IfLine {
   IfKind kind = IfKind::kConstant;
@@ -110,8 +110,9 @@ struct PreparedRule {
   // guards the lines are pure, and only those that line A depends on are evaluated.
   bool ordered = false;
   int16_t root = -1;  // guard-free: the line whose result is the IF-part's; -1 never holds
-  // Guard-free, and line A is a Branching-type line over two lines that both have flat items.
-  bool flatPair = false;
+  // Guard-free, and line A is a Branching-type line whose first line has flat items: that
+  // line alone, a few mask operations, rules out most words before the second is looked at.
+  bool flatFirst = false;
   uint32_t firstIf = 0, ifCount = 0;
   bool ifEndsUnknown = false;  // the walk ends at this unknown glosstype
   uint8_t ifUnknownGlosstype = 0;
@@ -130,7 +131,10 @@ class PreparedRules {
  public:
   // Whether this was prepared from the model and the alphabet as they are now: both bump
   // their revision with every change.
-  bool UpToDate(const LoadedModel& model, const Alphabet& alphabet) const;
+  bool UpToDate(const LoadedModel& model, const Alphabet& alphabet) const {
+    return model_ == &model && revision_ == model.revision && alphabetSource_ == &alphabet &&
+           alphabetRevision_ == alphabet.revision;
+  }
   void Prepare(const LoadedModel& model, const Alphabet& alphabet);
 
   const AlphabetCoding& alphabet() const { return alphabet_; }

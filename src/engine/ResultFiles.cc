@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void PutNumber(OutputFile& file, uint64_t n) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  file.Write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  file.Put(' ');
+// The digits and a blank; returns their count.
+std::size_t Decimal(uint64_t n, char (&out)[24]) {
+  char* end = std::to_chars(out, out + sizeof out - 1, n).ptr;
+  *end++ = ' ';
+  return static_cast<std::size_t>(end - out);
 }
 
 }  // namespace
@@ -53,10 +53,15 @@ void ResultFiles::ResultLine(std::string_view line) {
   single_->Write(kLineEnd);
 }
 
+void ResultFiles::SetWordNumber(uint64_t number) {
+  wordNumberSize_ = Decimal(number, wordNumber_);
+}
+
 void ResultFiles::TraceEntry(int, uint32_t ruleNumber) {
   if (!trace_) return;
-  PutNumber(*trace_, wordNumber_);
-  PutNumber(*trace_, ruleNumber);
+  char rule[24];
+  trace_->Write({wordNumber_, wordNumberSize_});
+  trace_->Write({rule, Decimal(ruleNumber, rule)});
 }
 
 void ResultFiles::PairLine(bool okay, std::string_view etymon, std::string_view reflex) {

@@ -26,7 +26,7 @@ class ResultFiles : public DerivationSink {
 
   // The word the trace entries that follow belong to. The trace keeps the run's own count,
   // which the derivation's int cannot hold in a list of billions of words.
-  void SetWordNumber(uint64_t number) { wordNumber_ = number; }
+  void SetWordNumber(uint64_t number);
 
   // SINGLE.OUT.
   void ResultLine(std::string_view line) override;
@@ -43,7 +43,10 @@ class ResultFiles : public DerivationSink {
 
  private:
   std::optional<OutputFile> trace_, good_, bad_, single_;
-  uint64_t wordNumber_ = 0;
+  // The word number as TRACE.RAW writes it, blank included: made once for all of the word's
+  // entries.
+  char wordNumber_[24] = {'0', ' '};
+  std::size_t wordNumberSize_ = 2;
   bool utf8_ = false;
 };
 

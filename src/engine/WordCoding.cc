@@ -2,8 +2,28 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace kirvo {
+
+namespace {
+
+// The first kVectors lane vectors of every letter, the rest left zero: the planes above
+// featmax are never set by a letter, and a smaller alphabet codes in fewer operations.
+template <int kVectors>
+void OrLanes(std::string_view text, int length, const AlphabetCoding& alphabet,
+             PlaneLanes (&planes)[kLaneVectors]) {
+  PlaneLanes acc[kVectors] = {};
+  for (int p = 1; p <= length; ++p) {
+    const SpreadSegment& segment = alphabet.Spread(static_cast<uint8_t>(text[p - 1]));
+    const uint32_t bit = SegmentWord::Bit(p);
+    const PlaneLanes position = {bit, bit, bit, bit};
+    for (int v = 0; v < kVectors; ++v) acc[v] |= segment.lanes[v] & position;
+  }
+  for (int v = 0; v < kVectors; ++v) planes[v] = acc[v];
+}
+
+}  // namespace
 
 SegmentWord EncodeWord(std::string_view text, const AlphabetCoding& alphabet,
                        EngineMessages* messages) {
@@ -11,17 +31,39 @@ SegmentWord EncodeWord(std::string_view text, const AlphabetCoding& alphabet,
   word.length = static_cast<int>(std::min<std::size_t>(text.size(), MaxWordLength));
   // Every value not taken from a letter starts minus, ALL and the values above featmax
   // included, so nothing a rule did to the previous word can show through.
-  for (int p = 1; p <= word.length; ++p) {
-    const auto ch = static_cast<uint8_t>(text[p - 1]);
-    const int k = alphabet.FirstIndex(ch);
-    uint32_t values = kSegmentBit;
-    if (k != 0) {
-      values |= alphabet.Masks(k).values;
-    } else if (messages != nullptr) {
-      messages->CharacterNotInAlphabet(ch);
+  PlaneLanes planes[kLaneVectors] = {};
+  switch (alphabet.LaneVectors()) {
+    case 1:
+      OrLanes<1>(text, word.length, alphabet, planes);
+      break;
+    case 2:
+      OrLanes<2>(text, word.length, alphabet, planes);
+      break;
+    case 3:
+      OrLanes<3>(text, word.length, alphabet, planes);
+      break;
+    case 4:
+      OrLanes<4>(text, word.length, alphabet, planes);
+      break;
+    case 5:
+      OrLanes<5>(text, word.length, alphabet, planes);
+      break;
+    case 6:
+      OrLanes<6>(text, word.length, alphabet, planes);
+      break;
+    default:
+      OrLanes<kLaneVectors>(text, word.length, alphabet, planes);
+      break;
+  }
+  static_assert(sizeof planes >= sizeof word.planes);
+  std::memcpy(word.planes.data(), planes, sizeof word.planes);
+  const int all = PlaneOf(-2);
+  if (const uint32_t foreign = word.planes[all]; foreign != 0) {
+    word.planes[all] = 0;
+    if (messages != nullptr) {
+      for (uint32_t m = foreign; m != 0; m &= m - 1)
+        messages->CharacterNotInAlphabet(static_cast<uint8_t>(text[std::countr_zero(m) - 1]));
     }
-    for (uint32_t m = values; m != 0; m &= m - 1)
-      word.planes[std::countr_zero(m)] |= SegmentWord::Bit(p);
   }
   return word;
 }

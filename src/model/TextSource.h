@@ -37,9 +37,23 @@ class TextSource {
     return c;
   }
   bool AtEnd() { return Peek() < 0; }
+  // The bytes that can be taken at once, a Ctrl-Z among them (empty at the end of the text),
+  // for a reader that scans a block at a time; it must stop at a Ctrl-Z, so that Peek finds
+  // it. Skip takes n of them.
+  std::string_view Buffered() {
+    if (Peek() < 0) return {};
+    return file_ ? file_->Buffered() : bytes_.substr(pos_);
+  }
+  void Skip(std::size_t n) {
+    if (file_) {
+      file_->Skip(n);
+    } else {
+      pos_ += n;
+    }
+  }
+  static constexpr int kCtrlZ = 0x1A;
 
  private:
-  static constexpr int kCtrlZ = 0x1A;
   InputFile* file_ = nullptr;
   std::string_view bytes_;
   std::size_t pos_ = 0;

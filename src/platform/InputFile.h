@@ -2,6 +2,7 @@
 // Sequential buffered reading of one file, byte by byte; memory use does not grow with the
 // file's size. Opened through a Directory.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace kirvo {
@@ -29,6 +30,10 @@ class InputFile {
     return static_cast<unsigned char>(buf_[pos_]);
   }
   bool AtEnd() { return Peek() < 0; }
+  // The bytes read ahead and not yet taken (empty when none are: Peek reads more), for a
+  // reader that scans a block at a time; Skip takes n of them.
+  std::string_view Buffered() const { return {buf_.data() + pos_, len_ - pos_}; }
+  void Skip(std::size_t n) { pos_ += n; }
   void Close();
 
  private:

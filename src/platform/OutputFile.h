@@ -3,6 +3,7 @@
 // the target (on disk, a temporary file beside it), and Commit puts them in the target's
 // place. A file that is never committed (a failed or abandoned write) leaves the old target
 // as it was. Created through a Directory.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -30,11 +31,24 @@ class OutputFile {
   OutputFile() = default;
   // `name` is the target's name as it is (or will be) on disk.
   OutputFile(std::string name, std::unique_ptr<OutputSink> sink);
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&& other) noexcept;
 
-  void Write(std::string_view bytes);
+  // Inline, with one copy into the buffer: a batch run writes a few short pieces per word.
+  void Write(std::string_view bytes) {
+    if (bytes.size() <= capacity_ - used_) {
+      std::copy_n(bytes.data(), bytes.size(), buf_.get() + used_);
+      used_ += bytes.size();
+      return;
+    }
+    WriteThrough(bytes);
+  }
   void Put(char c) {
-    if (buf_.size() >= kBufferSize) Drain();
-    buf_.push_back(c);
+    if (used_ == capacity_) {
+      Drain();
+      if (capacity_ == 0) return;
+    }
+    buf_[used_++] = c;
   }
   // The first error met so far, if any (writes after an error are dropped).
   const std::optional<FileError>& Error() const { return error_; }
@@ -43,11 +57,14 @@ class OutputFile {
   const std::string& Name() const { return target_; }
 
  private:
+  // Larger buffers save nothing measurable, and a full disk would show later in a run.
   static constexpr std::size_t kBufferSize = 1 << 16;
+  void WriteThrough(std::string_view bytes);
   void Drain();
   std::unique_ptr<OutputSink> sink_;
   std::string target_;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t used_ = 0, capacity_ = 0;  // capacity 0: no buffer, and nothing is kept
   std::optional<FileError> error_;
 };
 

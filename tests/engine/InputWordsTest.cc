@@ -77,6 +77,31 @@ TEST(InputWords, AHugeWordKeepsOnlyItsFirstBytesAndItsLength) {
   EXPECT_FALSE(reader.Next(e));
 }
 
+TEST(InputWords, TheFileIsReadInBlocksWithoutAWordNoticingTheSeams) {
+  // The file is read ahead in blocks of 64 KiB; the words, separators and Ctrl-Z of a short
+  // tail land on the seam at each of their bytes in turn.
+  const std::size_t kBlock = 1 << 16;
+  const std::string tail = "pata\r\nmi ka\x1Ata";
+  const LetterSet letters("pat");
+  ScratchDir dir;
+  DiskDirectory directory(dir.Path());
+  for (std::size_t shift = 0; shift <= tail.size(); ++shift) {
+    SCOPED_TRACE(shift);
+    const std::string text = std::string(kBlock - shift, ' ') + tail;
+    dir.Write("T.PAR", text);
+    FileResult<InputFile> file = directory.Open("T.PAR");
+    ASSERT_TRUE(file);
+    TextSource source(*file);
+    WordListReader reader(source, true, &letters);
+    std::string out;
+    ListEntry e;
+    while (reader.Next(e))
+      out += e.etymon.text.str() + (e.etymon.foreign ? "!" : "") + "/" + e.reflex.text.str() +
+             (e.reflex.foreign ? "!" : "") + " ";
+    EXPECT_EQ(out, "pata/mi! ka!/ ");
+  }
+}
+
 TEST(InputWords, LengthIsJudgedBeforeLetters) {
   struct Case {
     std::string etymon, reflex;

@@ -108,6 +108,24 @@ TEST(WordCoding, CharacterOutsideTheAlphabetWarnsAndCodesNoFeatures) {
   EXPECT_EQ(word.At(2).bits, kSegmentBit);
 }
 
+TEST(WordCoding, EveryCharacterOutsideTheAlphabetWarnsInTheWordsOrder) {
+  TestWorld w;
+  Alphabet a = Make("ab", {{"voice", "#="}});
+  AlphabetCoding coding;
+  coding.Prepare(a);
+  EngineMessages messages(w.world);
+  const SegmentWord word = EncodeWord("zayzb", coding, &messages);
+  const std::string screen = w.ScreenText();
+  const std::size_t z = screen.find("CHARACTER \"z\"");
+  const std::size_t y = screen.find("CHARACTER \"y\"");
+  ASSERT_NE(z, std::string::npos);
+  ASSERT_NE(y, std::string::npos);
+  EXPECT_LT(z, y);
+  EXPECT_NE(screen.find("CHARACTER \"z\"", y), std::string::npos);
+  for (int p : {1, 3, 4}) EXPECT_EQ(word.At(p).bits, kSegmentBit) << p;
+  EXPECT_EQ(word.At(2).bits, kSegmentBit | FeatureBit(1));
+}
+
 // Identification scans the letter row in order and looks only at Core Values.
 TEST(WordCoding, FirstLetterWhoseCoreValuesFitIsShown) {
   struct Case {
