@@ -18,16 +18,19 @@ bool VerdictChanges::Lines::Ended() const {
   return text.find_first_not_of("\r\n", at) == std::string::npos;
 }
 
+// The files are read back as the run wrote them: one "etymon > reflex" a line, so the next
+// line is compared where it stands rather than searched for.
 bool VerdictChanges::Lines::Take(std::string_view etymon, std::string_view reflex) {
-  std::size_t start = text.find_first_not_of("\r\n", at);
-  if (start == std::string::npos) return false;
-  std::size_t end = text.find_first_of("\r\n", start);
-  if (end == std::string::npos) end = text.size();
-  const std::string_view line = std::string_view(text).substr(start, end - start);
-  if (line.size() != etymon.size() + kSeparator.size() + reflex.size() ||
-      !line.starts_with(etymon) || line.substr(etymon.size(), kSeparator.size()) != kSeparator ||
+  std::size_t start = at;
+  while (start < text.size() && (text[start] == '\r' || text[start] == '\n')) ++start;
+  const std::size_t length = etymon.size() + kSeparator.size() + reflex.size();
+  if (text.size() - start < length) return false;
+  const std::string_view line = std::string_view(text).substr(start, length);
+  if (!line.starts_with(etymon) || line.substr(etymon.size(), kSeparator.size()) != kSeparator ||
       !line.ends_with(reflex))
     return false;
+  const std::size_t end = start + length;
+  if (end < text.size() && text[end] != '\r' && text[end] != '\n') return false;
   at = end;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/Directory.h"
 
+#include <algorithm>
+
 #include "platform/FileNames.h"
 
 namespace kirvo {
@@ -13,8 +15,13 @@ FileResult<std::string> Directory::ReadAll(std::string_view name, std::size_t ma
   auto in = Open(name);
   if (!in) return in.Error();
   std::string out;
-  int c;
-  while (out.size() < maxBytes && (c = in->Get()) >= 0) out += static_cast<char>(c);
+  // Peek fills the buffer when it is used up; Buffered then holds all that was read ahead.
+  while (out.size() < maxBytes && in->Peek() >= 0) {
+    const std::string_view block = in->Buffered();
+    const std::size_t n = std::min(block.size(), maxBytes - out.size());
+    out.append(block.substr(0, n));
+    in->Skip(n);
+  }
   return out;
 }
 
