@@ -120,3 +120,20 @@ e2e_expect_no_temporary_files() {
     return 1
   fi
 }
+
+# In the alphabet editor, "à" just inserted after "á" (a copy of its values) and highlighted:
+# in delrel, the twelfth feature, à gets "=" and á "#", Core Values that tell the two apart;
+# then the alphabet is saved under the model's own name, back to the Edit/Run menu.
+e2e_tell_a_grave_apart_and_save() {
+  local model=$1
+  e2e_keys Down Down Down Down Down Down Down Down Down Down Down Down
+  e2e_keys = Left '#'
+  e2e_wait_for "delrel   +#=+++-####-#"
+  e2e_keys Enter
+  e2e_wait_for "<S>:  Save this alphabet."
+  e2e_expect_no "CAUTION"
+  e2e_keys s
+  e2e_wait_for "Press <Enter> to save as \"$model\","
+  e2e_keys Enter
+  e2e_wait_for "EDIT OR RUN MODEL \"$model\""
+}

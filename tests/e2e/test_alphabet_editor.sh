@@ -29,20 +29,8 @@ e2e_expect_no "ALREADY IN USE!"
 e2e_keys Enter
 e2e_wait_for "SPANISH  aáàâæ@b"
 
-# à copies the values of á, the stressed a; in delrel (the twelfth feature) à gets "=" and á
-# "#", Core Values that tell the two apart when a word is spelled from its segments.
-e2e_keys Down Down Down Down Down Down Down Down Down Down Down Down
-e2e_keys = Left '#'
-e2e_wait_for "delrel   +#=+++-####-#"
-
-# Leaving: no caution (à and á differ in a Core Value), S, and Enter for the model's own name.
-e2e_keys Enter
-e2e_wait_for "<S>:  Save this alphabet."
-e2e_expect_no "CAUTION"
-e2e_keys s
-e2e_wait_for 'Press <Enter> to save as "SPANISH",'
-e2e_keys Enter
-e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+# à copies the values of á, the stressed a, until a Core Value sets it apart; no caution.
+e2e_tell_a_grave_apart_and_save SPANISH
 head -c 80 "$E2E_DIR/SPANISH.ALF" | grep -q "$(printf 'a\xa0\x85')" ||
   { echo "FAIL: the letter row of SPANISH.ALF lacks the new letter"; exit 1; }
 e2e_expect_no_temporary_files

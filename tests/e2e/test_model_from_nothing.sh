@@ -21,8 +21,8 @@ e2e_wait_for "Name your new model:"
 e2e_keys tiny Enter
 e2e_wait_for 'EDIT OR RUN MODEL "TINY"'
 
-# The alphabet: "à" after "á" from the letter-like picker; in delrel (the twelfth feature) à
-# gets "=" and á "#", Core Values that tell them apart. Saved under the model's name.
+# The alphabet: "à" after "á" from the letter-like picker, told apart from it by a Core
+# Value, saved under the model's name.
 e2e_keys a
 e2e_wait_for "cons     =====+++++++"
 e2e_keys Right PgUp Right IC
@@ -33,15 +33,7 @@ e2e_keys a
 e2e_wait_for "ALREADY IN USE!"
 e2e_keys Right Right Enter
 e2e_wait_for "TINY     aáàâ"
-e2e_keys Down Down Down Down Down Down Down Down Down Down Down Down
-e2e_keys = Left '#'
-e2e_wait_for "delrel   +#=+++-####-#"
-e2e_keys Enter
-e2e_wait_for "<S>:  Save this alphabet."
-e2e_keys s
-e2e_wait_for 'Press <Enter> to save as "TINY",'
-e2e_keys Enter
-e2e_wait_for 'EDIT OR RUN MODEL "TINY"'
+e2e_tell_a_grave_apart_and_save TINY
 [ -f "$E2E_DIR/TINY.ALF" ] || { echo "FAIL: TINY.ALF not written"; exit 1; }
 
 # The makeup: STRESS from the template, the features of both lines chosen from the list.
