@@ -56,6 +56,10 @@ struct Cp437Word {
 };
 Cp437Word Utf8WordToCp437(std::string_view utf8);
 
+// A UTF-8 line of text as the screen can show it: characters code page 437 lacks (with their
+// marks) each become `missing`.
+std::string Utf8LineToCp437(std::string_view utf8, char missing = '?');
+
 // Code page 437 text in UTF-8 for a file: letters as their characters, control bytes (a tab
 // inside a word) as themselves rather than as the symbols the screen draws for them.
 std::string Cp437TextToUtf8(std::string_view cp437);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/InputWords.h"
+#include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -60,11 +62,14 @@ void PageThroughFile(World& world, std::string_view name) {
     return;
   }
   DropTypedAhead(con);
+  // Word lists and their results may be UTF-8: shown in the letters of the screen.
+  const bool utf8 = WordListIsUtf8(world.directory, name);
   TextLines lines(*file);
   // Even an empty file gets its page, so that the user sees what it holds.
   do {
     for (int n = 0; n < kLinesPerPage && !lines.Ended(); ++n) {
-      con.WriteGlyphs(lines.Next());
+      const std::string line = lines.Next();
+      con.WriteLetters(utf8 ? Utf8LineToCp437(line) : line);
       con.WriteLine();
     }
     if (WaitForAnyKey(world).ch == key::kEsc) break;

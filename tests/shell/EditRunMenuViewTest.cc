@@ -136,6 +136,20 @@ TEST(EditRunMenu, EscEndsThePagingAndTheNextFileStartsAtItsTop) {
   EXPECT_EQ(WindowRow(screens[15], 1), "line 01");
 }
 
+// A list typed in UTF-8 (and the results of its runs) is shown in the letters it spells; a
+// character code page 437 lacks shows as "?".
+TEST(EditRunMenu, AUtf8FileIsShownInItsLetters) {
+  MenuTestWorld t;
+  t.dir.Write("SPANISH.SNG", "f\xC3\xBAmum\r\nmu\xCC\x81:tum \xCA\x83\r\n");
+  ChooseSingletonInput(t);
+  AnswerPage(t, "<Esc>");
+  t.keys.Script("<Esc>");
+  t.Run();
+  const Screen& page = t.keys.ScreensAtKeys().at(t.keys.ScreensAtKeys().size() - 2);
+  EXPECT_EQ(WindowRow(page, 1), "fúmum");
+  EXPECT_EQ(WindowRow(page, 2), "mú:tum ?");
+}
+
 TEST(EditRunMenu, KeysTypedBeforeThePagingDoNotAnswerIt) {
   MenuTestWorld t;
   t.dir.Write("SPANISH.PAR", NumberedLines(30));
