@@ -101,7 +101,8 @@ inline void MenuRun(const std::string& path, std::string_view model, RunKind kin
 
 // Every file a run or trace writes, byte for byte, in both directories.
 inline void ExpectSameResults(const ScratchDir& menu, const ScratchDir& command) {
-  for (const char* name : {"GOOD.OUT", "BAD.OUT", "SINGLE.OUT", "TRACE.RAW", "TRACE.RUL"}) {
+  for (const char* name :
+       {"GOOD.OUT", "BAD.OUT", "CHANGES.OUT", "SINGLE.OUT", "TRACE.RAW", "TRACE.RUL"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(menu.Exists(name), command.Exists(name));
     EXPECT_TRUE(menu.Read(name) == command.Read(name)) << "the files differ";
