@@ -57,16 +57,16 @@ void ShowClosingBox(World& world, const std::string& changesLine) {
 
 void ShowPairLine(Console& console, const ListEntry& entry, PairVerdict verdict) {
   console.Write(" ");
-  console.WriteGlyphs(entry.etymon.text.view());
+  console.WriteLetters(entry.etymon.text.view());
   console.Write(" > ");
-  console.WriteGlyphs(entry.reflex.text.view());
+  console.WriteLetters(entry.reflex.text.view());
   console.GotoXY(kVerdictColumn, console.WhereY());
   console.WriteLine(verdict == PairVerdict::kOkay ? "TESTED OKAY." : "TESTED   WRONG.");
 }
 
 void ShowSingletonLine(Console& console, const ListEntry& entry) {
   console.Write(" ");
-  console.WriteGlyphs(entry.etymon.text.view());
+  console.WriteLetters(entry.etymon.text.view());
   console.WriteLine();
 }
 

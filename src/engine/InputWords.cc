@@ -231,7 +231,7 @@ void ShowWordCaution(World& world, const ListEntry& entry, WordFault fault) {
   console.Write("│  "_cp);
   WriteBlinking(world, kCaution);
   console.Write(kBefore);
-  console.WriteGlyphs(shown);
+  console.WriteLetters(shown);
   console.Write(kAfter);
   console.Write(std::string(static_cast<std::size_t>(inner - textRoom) - shown.size(), ' '));
   console.WriteLine("│"_cp);

@@ -16,7 +16,7 @@ constexpr std::size_t kFileMarkIndent = 30;
 
 void ShowEtymonOnScreen(Console& console, std::string_view etymon) {
   console.Write(kEtymonLabel);
-  console.WriteGlyphs(etymon);
+  console.WriteLetters(etymon);
   console.WriteLine();
 }
 
@@ -31,10 +31,10 @@ void ShowStepOnScreen(Console& console, bool colourDisplay, std::string_view lab
     const auto letter = static_cast<uint8_t>(word.letters[i]);
     if (word.marks[i] == '^') {
       console.SetAttribute(MarkedLetterAttribute(colourDisplay));
-      console.WriteGlyph(letter);
+      console.WriteLetter(letter);
       console.SetAttribute(NormalAttribute(colourDisplay));
     } else {
-      console.WriteGlyph(letter);
+      console.WriteLetter(letter);
     }
   }
   console.Write("  ");

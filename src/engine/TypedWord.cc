@@ -94,7 +94,7 @@ std::string ReadTypedWord(World& world) {
       console.Bell();
       continue;
     }
-    console.WriteGlyph(ch);
+    console.WriteLetter(ch);
     word.push_back(static_cast<char>(ch));
   }
   while (!word.empty() && word.back() == ' ') word.pop_back();

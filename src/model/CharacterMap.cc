@@ -57,8 +57,8 @@ bool ShownInOneColumn(std::string_view utf8) {
 }
 
 void CharacterMap::Set(uint8_t letter, std::string_view character) {
-  if (characters_[letter].empty()) ++count_;
-  characters_[letter] = character;
+  if (glyphs_.utf8[letter].empty()) ++count_;
+  glyphs_.utf8[letter] = character;
   letters_[std::string(character)] = letter;
   longest_ = std::max(longest_, character.size());
 }
@@ -80,6 +80,43 @@ std::optional<std::pair<uint8_t, std::size_t>> CharacterMap::LetterAt(std::strin
     return std::make_pair(it->second, n);
   }
   return std::nullopt;
+}
+
+Cp437Word CharacterMap::WordToLetters(std::string_view utf8) const {
+  Cp437Word word;
+  while (!utf8.empty()) {
+    if (auto mapped = LetterAt(utf8)) {
+      word.text += static_cast<char>(mapped->first);
+      utf8.remove_prefix(mapped->second);
+      continue;
+    }
+    // One character of the word, its marks with it, as code page 437 spells it.
+    std::size_t end = 0;
+    NextCodePoint(utf8, end);
+    for (std::size_t next = end; next < utf8.size(); end = next)
+      if (!IsCombiningMark(NextCodePoint(utf8, next))) break;
+    const Cp437Word part = Utf8WordToCp437(utf8.substr(0, end));
+    word.text += part.text;
+    if (!part.Complete()) {
+      word.unmapped = part.unmapped;
+      return word;
+    }
+    utf8.remove_prefix(end);
+  }
+  return word;
+}
+
+std::string CharacterMap::LettersToUtf8(std::string_view cp437) const {
+  std::string out;
+  for (char c : cp437) {
+    const std::string& mapped = glyphs_.utf8[static_cast<uint8_t>(c)];
+    if (mapped.empty()) {
+      out += Cp437TextToUtf8(std::string_view(&c, 1));
+    } else {
+      out += mapped;
+    }
+  }
+  return out;
 }
 
 CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letters) {

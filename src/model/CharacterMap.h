@@ -19,6 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LetterGlyphs.h"
+#include "platform/Utf8Text.h"
+
 namespace kirvo {
 
 struct MapProblem {
@@ -30,16 +33,24 @@ class CharacterMap {
  public:
   bool Empty() const { return count_ == 0; }
   // The UTF-8 character a letter stands for; empty when it is not mapped.
-  std::string_view CharacterOf(uint8_t letter) const { return characters_[letter]; }
+  std::string_view CharacterOf(uint8_t letter) const { return glyphs_.utf8[letter]; }
   // The letter a UTF-8 character (as the map gives it, composed the same way) stands for.
   std::optional<uint8_t> LetterOf(std::string_view character) const;
   // The longest mapped character (in bytes) at the start of the text, and its letter.
   std::optional<std::pair<uint8_t, std::size_t>> LetterAt(std::string_view utf8) const;
 
   void Set(uint8_t letter, std::string_view character);
+  // What the screen draws for the letters, for the console.
+  const LetterGlyphs& Glyphs() const { return glyphs_; }
+
+  // A word of a UTF-8 list in the alphabet's letters: mapped characters first, the rest as
+  // code page 437 has them (see Utf8WordToCp437).
+  Cp437Word WordToLetters(std::string_view utf8) const;
+  // Letters in UTF-8 for a file: the mapped characters, the others as themselves.
+  std::string LettersToUtf8(std::string_view cp437) const;
 
  private:
-  std::array<std::string, 256> characters_;
+  LetterGlyphs glyphs_;
   std::map<std::string, uint8_t, std::less<>> letters_;
   std::size_t longest_ = 0;
   int count_ = 0;

@@ -2,6 +2,7 @@
 
 #include "model/AlphabetFile.h"
 #include "model/MakeupReader.h"
+#include "model/ModelMap.h"
 #include "model/OrderFile.h"
 
 namespace kirvo {
@@ -9,6 +10,7 @@ namespace kirvo {
 void LoadModel(World& world, ModelNotices& notices) {
   LoadedModel& model = world.model;
   LoadAlphabet(world, notices);
+  LoadCharacterMap(world, notices);
   model.TakeMark();
   model.ReleaseRules();
   model.MakeupLoadAborted = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/CharacterMap.h"
 #include "model/LoadedModel.h"
 #include "platform/BoundedString.h"
 
@@ -38,6 +39,8 @@ struct Alphabet {
   // Bumped by whoever changes the tables or their working copies (the loader, the default
   // alphabet, the editor), so that forms prepared from them know when to rebuild.
   uint64_t revision = 0;
+  // NAME.MAP of the loaded model: the characters its letters stand for (empty: none).
+  CharacterMap map;
 
   BoundedString<255>& FeatureName(int index) { return FeatureNames[index + 2]; }
   const BoundedString<255>& FeatureName(int index) const { return FeatureNames[index + 2]; }

@@ -33,7 +33,7 @@ void DrawGridCell(World& world, GridCell cell, bool highlighted) {
     con.WriteGlyphs(a.FeatureName(cell.row - 1).view());
   } else if (cell.row == 1) {
     con.GotoXY(LetterColumn(cell.column - 1), 1);
-    con.WriteGlyph(static_cast<uint8_t>(a.LetterString[cell.column - 2]));
+    con.WriteLetter(static_cast<uint8_t>(a.LetterString[cell.column - 2]));
   } else {
     con.GotoXY(LetterColumn(cell.column - 1), cell.row);
     con.WriteGlyph(FeatureValue(a, cell.row - 1, cell.column - 1));

@@ -41,7 +41,7 @@ void DrawLetters(World& world, std::string_view letters, int current) {
   con.GotoXY(3, 2);
   for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
     if (i == current) HighlightColours(world);
-    con.WriteGlyph(static_cast<uint8_t>(letters[static_cast<std::size_t>(i)]));
+    con.WriteLetter(static_cast<uint8_t>(letters[static_cast<std::size_t>(i)]));
     NormalColours(world);
   }
 }
