@@ -145,7 +145,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     Fail(err, *failed, "Nothing was run; earlier results are as they were.");
     return kExitError;
   }
-  files.SetUtf8(WordListIsUtf8(h.directory, inputName));
+  files.SetUtf8(WordListIsUtf8(h.directory, inputName), &world.alphabet.map);
   std::optional<DiskDirectory> stepsDirectory;
   std::optional<OutputFile> stepsFile;
   if (!command.stepsFile.empty()) {
@@ -168,7 +168,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   derivation.SetSink(&files);
   std::optional<StepsTable> steps;
   if (stepsFile) {
-    steps.emplace(*stepsFile, derivation, pairs);
+    steps.emplace(*stepsFile, derivation, pairs, &world.alphabet.map);
     steps->showOrthographic = command.showOrthographic;
     steps->showPersistent = command.showPersistent;
     derivation.SetStepSink(&*steps);

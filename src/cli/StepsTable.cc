@@ -20,15 +20,20 @@ std::string_view StageName(StepStage stage) {
 
 }  // namespace
 
-StepsTable::StepsTable(OutputFile& file, Derivation& derivation, bool pairMode)
-    : file_(file), derivation_(derivation), pairMode_(pairMode) {
+StepsTable::StepsTable(OutputFile& file, Derivation& derivation, bool pairMode,
+                       const CharacterMap* map)
+    : file_(file), derivation_(derivation), map_(map), pairMode_(pairMode) {
   file_.Write(pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
                        : "entry\tetymon\tstage\trule\tform\n");
 }
 
+std::string StepsTable::Letters(std::string_view cp437) const {
+  return map_ != nullptr && !map_->Empty() ? map_->LettersToUtf8(cp437) : Cp437ToUtf8(cp437);
+}
+
 std::string StepsTable::Form(const SegmentWord& word) {
   RenderWord(word, derivation_.Coding(), rendered_);
-  std::string form = Cp437ToUtf8(rendered_.letters.view());
+  std::string form = Letters(rendered_.letters.view());
   // A segment that is no letter of the alphabet keeps the deviation the result file shows.
   if (!rendered_.deviation.view().empty()) {
     form += ' ';
@@ -40,9 +45,9 @@ std::string StepsTable::Form(const SegmentWord& word) {
 void StepsTable::BeginEntry(const ListEntry& entry) {
   entryColumns_ = std::to_string(entry.number);
   entryColumns_ += '\t';
-  entryColumns_ += Cp437ToUtf8(entry.etymon.text.view());
+  entryColumns_ += Letters(entry.etymon.text.view());
   entryColumns_ += '\t';
-  reflex_ = Cp437ToUtf8(entry.reflex.text.view());
+  reflex_ = Letters(entry.reflex.text.view());
 }
 
 void StepsTable::Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) {

@@ -9,6 +9,7 @@
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
 #include "engine/StepSink.h"
+#include "model/CharacterMap.h"
 #include "platform/OutputFile.h"
 
 namespace kirvo {
@@ -16,7 +17,9 @@ namespace kirvo {
 class StepsTable : public StepSink {
  public:
   // Writes the header; the derivation renders the words.
-  StepsTable(OutputFile& file, Derivation& derivation, bool pairMode);
+  // Letters are written as the model's character map has them, when it has one.
+  StepsTable(OutputFile& file, Derivation& derivation, bool pairMode,
+             const CharacterMap* map = nullptr);
 
   // The entry whose derivation the steps that follow belong to.
   void BeginEntry(const ListEntry& entry);
@@ -31,6 +34,8 @@ class StepsTable : public StepSink {
 
   OutputFile& file_;
   Derivation& derivation_;
+  const CharacterMap* map_ = nullptr;
+  std::string Letters(std::string_view cp437) const;
   bool pairMode_;
   std::string entryColumns_;  // "number\tetymon\t"
   std::string reflex_;

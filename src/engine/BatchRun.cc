@@ -113,7 +113,7 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
   const LetterSet letters(world.alphabet.LetterString.view());
   TextSource source(input);
   WordListReader reader(source, session.pairMode, &letters);
-  if (files.Utf8()) reader.ReadAsUtf8();
+  if (files.ListIsUtf8()) reader.ReadAsUtf8(files.Map());
   ListEntry entry;
   SegmentWord derivedWord;
   std::string etymonUtf8, reflexUtf8;
@@ -137,8 +137,8 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
       // The changes are told in the words' own encoding, as GOOD.OUT and BAD.OUT hold them.
       std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
       if (changes != nullptr && files.Utf8()) {
-        etymonUtf8 = Cp437TextToUtf8(etymon);
-        reflexUtf8 = Cp437TextToUtf8(reflex);
+        etymonUtf8 = files.WordText(etymon);
+        reflexUtf8 = files.WordText(reflex);
         etymon = etymonUtf8;
         reflex = reflexUtf8;
       }
@@ -154,7 +154,7 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
         std::string form;
         if (before == EarlierVerdict::kRight && !okay) {
           form = DerivedForm(derivation, derivedWord);
-          if (files.Utf8()) form = Cp437TextToUtf8(form);
+          if (files.Utf8()) form = files.WordText(form);
         }
         changes->Judged(before, okay, etymon, reflex, form);
       }

@@ -110,7 +110,8 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
     utf8.PushBack(static_cast<char>(c));
     ++bytes;
   }
-  const Cp437Word letters = Utf8WordToCp437(utf8.view());
+  const Cp437Word letters =
+      map_ != nullptr ? map_->WordToLetters(utf8.view()) : Utf8WordToCp437(utf8.view());
   word.text = letters.text;
   // Letters past what was kept are counted by their bytes: such a word is too long anyway.
   word.length = letters.text.size() + (bytes - utf8.size());

@@ -63,8 +63,12 @@ class WordListReader {
   // Without a letter set no word is foreign (the Rule Trace only wants the etymons back).
   WordListReader(TextSource& source, bool pairMode, const LetterSet* letters = nullptr);
 
-  // The list is UTF-8 text (a byte order mark at its start is skipped).
-  void ReadAsUtf8() { utf8_ = true; }
+  // The list is UTF-8 text (a byte order mark at its start is skipped), its characters read
+  // through the model's character map first when it has one.
+  void ReadAsUtf8(const CharacterMap* map = nullptr) {
+    utf8_ = true;
+    map_ = map != nullptr && !map->Empty() ? map : nullptr;
+  }
   bool Utf8() const { return utf8_; }
 
   // The next entry, whatever its fault; false at the end of the list.
@@ -86,6 +90,7 @@ class WordListReader {
   uint64_t entries_ = 0;
   uint64_t line_ = 1;  // counted in UTF-8 lists only, where cautions name it
   bool utf8_ = false;
+  const CharacterMap* map_ = nullptr;
   bool started_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ResultFiles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -47,9 +48,33 @@ std::optional<FileError> ResultFiles::Create(Directory& directory, RunKind kind)
   return std::nullopt;
 }
 
+void ResultFiles::SetUtf8(bool listIsUtf8, const CharacterMap* map) {
+  listUtf8_ = listIsUtf8;
+  map_ = map != nullptr && !map->Empty() ? map : nullptr;
+  utf8_ = listIsUtf8 || map_ != nullptr;
+}
+
+std::string ResultFiles::WordText(std::string_view cp437) const {
+  if (!utf8_) return std::string(cp437);
+  return map_ != nullptr ? map_->LettersToUtf8(cp437) : Cp437TextToUtf8(cp437);
+}
+
 void ResultFiles::ResultLine(std::string_view line) {
   if (!single_) return;
-  single_->Write(utf8_ ? std::string_view(Cp437TextToUtf8(line)) : line);
+  if (!utf8_) {
+    single_->Write(line);
+  } else if (map_ == nullptr) {
+    single_->Write(Cp437TextToUtf8(line));
+  } else {
+    // The letters of a derivation line stand from column 31 to the first blank after them;
+    // the label before them and the deviation after them are no letters of a word.
+    constexpr std::size_t kLetterColumn = 30;
+    const std::size_t start = std::min(line.size(), kLetterColumn);
+    const std::size_t end = std::min(line.size(), line.find(' ', start));
+    single_->Write(Cp437TextToUtf8(line.substr(0, start)));
+    single_->Write(map_->LettersToUtf8(line.substr(start, end - start)));
+    single_->Write(Cp437TextToUtf8(line.substr(end)));
+  }
   single_->Write(kLineEnd);
 }
 
@@ -68,9 +93,9 @@ void ResultFiles::PairLine(bool okay, std::string_view etymon, std::string_view 
   std::optional<OutputFile>& file = okay ? good_ : bad_;
   if (!file) return;
   if (utf8_) {
-    file->Write(Cp437TextToUtf8(etymon));
+    file->Write(WordText(etymon));
     file->Write(" > ");
-    file->Write(Cp437TextToUtf8(reflex));
+    file->Write(WordText(reflex));
   } else {
     file->Write(etymon);
     file->Write(" > ");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/DerivationSink.h"
+#include "model/CharacterMap.h"
 #include "platform/Directory.h"
 
 namespace kirvo {
@@ -20,9 +21,15 @@ class ResultFiles : public DerivationSink {
   // others are then given up too).
   std::optional<FileError> Create(Directory& directory, RunKind kind);
 
-  // The words came from a UTF-8 list: they are written back in UTF-8, as they were typed.
-  void SetUtf8(bool utf8) { utf8_ = utf8; }
+  // How the words are read and written: a UTF-8 list's words go back in UTF-8, as they were
+  // typed; a model with a character map reads its UTF-8 lists through the map and writes its
+  // results in UTF-8 with the mapped characters, whatever the list.
+  void SetUtf8(bool listIsUtf8, const CharacterMap* map = nullptr);
+  bool ListIsUtf8() const { return listUtf8_; }
   bool Utf8() const { return utf8_; }
+  const CharacterMap* Map() const { return map_; }
+  // A word as the files write it.
+  std::string WordText(std::string_view cp437) const;
 
   // The word the trace entries that follow belong to. The trace keeps the run's own count,
   // which the derivation's int cannot hold in a list of billions of words.
@@ -47,7 +54,9 @@ class ResultFiles : public DerivationSink {
   // entries.
   char wordNumber_[24] = {'0', ' '};
   std::size_t wordNumberSize_ = 2;
+  bool listUtf8_ = false;
   bool utf8_ = false;
+  const CharacterMap* map_ = nullptr;  // none, or a map with letters
 };
 
 }  // namespace kirvo

@@ -121,20 +121,23 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
   TracedEtymons etymons(entries);
   TextSource inputText(*input);
   WordListReader reader(inputText, pairs);
-  // A UTF-8 list's etymons are named in UTF-8, as the run's result files have them.
+  // A UTF-8 list's etymons are named in UTF-8, as the run's result files have them; with a
+  // character map, in the characters it gives the letters.
   const bool utf8 = WordListIsUtf8(directory, inputName);
-  if (utf8) reader.ReadAsUtf8();
+  const CharacterMap* map = world.alphabet.map.Empty() ? nullptr : &world.alphabet.map;
+  if (utf8) reader.ReadAsUtf8(map);
   ListEntry entry;
   while (reader.Next(entry)) {
     const BoundedString<kTraceEtymonLength> etymon(entry.etymon.text.view());
     view.Progress("Loading etymon \"", etymon.view(), "\".");
-    etymons.Offer(entry.number, etymon.view());
+    etymons.Offer(entry.number, map != nullptr ? std::string_view(map->LettersToUtf8(etymon.view()))
+                                               : etymon.view());
   }
   input->Close();
 
   view.Progress("Writing results to file \"TRACE.RUL\".", {}, {});
   const std::string text = TraceReportText(rules, entries, etymons);
-  report->Write(utf8 ? Cp437TextToUtf8(text) : text);
+  report->Write(utf8 && map == nullptr ? Cp437TextToUtf8(text) : text);
   if (std::optional<FileError> failed = report->Commit())
     return RuleTraceFailure{std::move(*failed), "The report was not written."};
   return std::nullopt;

@@ -11,11 +11,21 @@ namespace kirvo::code {
 inline constexpr uint8_t kFirstIfLabel = 1;
 inline constexpr uint8_t kLastIfLabel = 26;
 inline constexpr uint8_t kThenLabelBase = 200;
-constexpr bool IsIfLabel(uint8_t c) { return c >= kFirstIfLabel && c <= kLastIfLabel; }
-constexpr bool IsThenLabel(uint8_t c) { return c > kThenLabelBase; }
-constexpr uint8_t IfLabel(char letter) { return static_cast<uint8_t>(letter - 'A' + 1); }
-constexpr char IfLabelLetter(uint8_t label) { return static_cast<char>('A' + label - 1); }
-constexpr uint8_t ThenLabel(int n) { return static_cast<uint8_t>((kThenLabelBase + n) & 0xFF); }
+constexpr bool IsIfLabel(uint8_t c) {
+  return c >= kFirstIfLabel && c <= kLastIfLabel;
+}
+constexpr bool IsThenLabel(uint8_t c) {
+  return c > kThenLabelBase;
+}
+constexpr uint8_t IfLabel(char letter) {
+  return static_cast<uint8_t>(letter - 'A' + 1);
+}
+constexpr char IfLabelLetter(uint8_t label) {
+  return static_cast<char>('A' + label - 1);
+}
+constexpr uint8_t ThenLabel(int n) {
+  return static_cast<uint8_t>((kThenLabelBase + n) & 0xFF);
+}
 
 // Glosstypes (line types).
 inline constexpr uint8_t kConstant = 111;
@@ -36,9 +46,15 @@ inline constexpr uint8_t kAll = 28;
 inline constexpr uint8_t kSegment = 29;
 inline constexpr uint8_t kMark = 30;
 inline constexpr uint8_t kLastFeature = 53;
-constexpr uint8_t Feature(int index) { return static_cast<uint8_t>(kFeatureBase + index); }
-constexpr int FeatureIndex(uint8_t c) { return static_cast<int>(c) - kFeatureBase; }
-constexpr bool IsFeature(uint8_t c) { return c >= kAll && c <= kLastFeature; }
+constexpr uint8_t Feature(int index) {
+  return static_cast<uint8_t>(kFeatureBase + index);
+}
+constexpr int FeatureIndex(uint8_t c) {
+  return static_cast<int>(c) - kFeatureBase;
+}
+constexpr bool IsFeature(uint8_t c) {
+  return c >= kAll && c <= kLastFeature;
+}
 
 // Relations of an Alpha-type line.
 inline constexpr uint8_t kEqual = 71;
@@ -50,7 +66,9 @@ inline constexpr uint8_t kRelative = 74;
 inline constexpr uint8_t kSearch = 75;
 inline constexpr uint8_t kLocationBase = 60;
 // The stored byte is (60 + n) mod 256; it reads back as a signed 8-bit number.
-constexpr uint8_t LocationValue(int n) { return static_cast<uint8_t>((kLocationBase + n) & 0xFF); }
+constexpr uint8_t LocationValue(int n) {
+  return static_cast<uint8_t>((kLocationBase + n) & 0xFF);
+}
 constexpr int LocationOffset(uint8_t c) {
   return static_cast<int>(static_cast<int8_t>(static_cast<uint8_t>(c - kLocationBase)));
 }
@@ -68,10 +86,14 @@ inline constexpr uint8_t kGreater = 93;
 // Counts: 100 + n, n = 0..155.
 inline constexpr uint8_t kCountBase = 100;
 inline constexpr int kMaxCount = 155;
-constexpr uint8_t Count(int n) { return static_cast<uint8_t>(kCountBase + n); }
+constexpr uint8_t Count(int n) {
+  return static_cast<uint8_t>(kCountBase + n);
+}
 
 // Label references of a Branching-type line: 140 + label.
 inline constexpr uint8_t kLabelRefBase = 140;
-constexpr uint8_t LabelRef(uint8_t label) { return static_cast<uint8_t>(kLabelRefBase + label); }
+constexpr uint8_t LabelRef(uint8_t label) {
+  return static_cast<uint8_t>(kLabelRefBase + label);
+}
 
 }  // namespace kirvo::code

@@ -1,0 +1,60 @@
+// A model with a character map: its UTF-8 lists are read through the map and its results are
+// written with the mapped characters, and it judges as the same words in its own letters do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CommandFixture.h"
+#include "platform/Utf8Text.h"
+
+namespace kirvo::testing {
+namespace {
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+    text.replace(at, from.size(), to), at += to.size();
+  return text;
+}
+
+constexpr std::string_view kEnyeUtf8 = "\xC3\xB1";  // ñ
+constexpr std::string_view kPalatalN = "\xC9\xB2";  // ɲ
+constexpr std::string_view kMap = "# n with a tail for the palatal nasal\n\xC3\xB1 \xC9\xB2\n";
+
+TEST(CharacterMapRun, IpaListsGiveTheVerdictsOfTheModelsOwnLetters) {
+  ScratchDir plain, mapped;
+  CopyFiles(DemoDirectory(), plain.Path());
+  CopyFiles(DemoDirectory(), mapped.Path());
+  mapped.Write("SPANISH.MAP", kMap);
+  for (const char* list : {"SPANISH.PAR", "SPANISH.SNG"})
+    mapped.Write(list, Replaced(Cp437TextToUtf8(plain.Read(list)), kEnyeUtf8, kPalatalN));
+  for (const char* kind : {"pair", "single"}) {
+    SCOPED_TRACE(kind);
+    const CommandResult a = Invoke({"-C", plain.Path(), "trace", kind, "SPANISH"});
+    const CommandResult b = Invoke({"-C", mapped.Path(), "trace", kind, "SPANISH"});
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(b.err, "");
+    EXPECT_EQ(a.out.substr(0, a.out.find(" s\n") - 4), b.out.substr(0, b.out.find(" s\n") - 4));
+    for (const char* name : {"GOOD.OUT", "BAD.OUT", "SINGLE.OUT", "TRACE.RUL"}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(Replaced(Cp437TextToUtf8(plain.Read(name)), kEnyeUtf8, kPalatalN) ==
+                  mapped.Read(name))
+          << mapped.Read(name);
+    }
+  }
+  EXPECT_NE(mapped.Read("GOOD.OUT").find("\xC9\xB2"), std::string::npos);
+}
+
+TEST(CharacterMapRun, CheckNamesEveryLineOfTheMapThatIsLeftOut) {
+  ScratchDir dir;
+  CopyFiles(DemoDirectory(), dir.Path());
+  dir.Write("SPANISH.MAP", "\xC3\xB1 \xC9\xB2\n\xC3\xB1 \xCA\x83\nQ \xCA\x92\n");
+  const CommandResult r = Invoke({"-C", dir.Path(), "check", "SPANISH"});
+  EXPECT_EQ(r.status, kExitWrong);
+  EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("a second time"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("line 3"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("no letter of the alphabet"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace kirvo::testing
