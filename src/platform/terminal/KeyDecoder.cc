@@ -5,6 +5,7 @@
 
 #include "platform/Console.h"
 #include "platform/Cp437.h"
+#include "platform/Utf8Text.h"
 
 namespace kirvo {
 
@@ -490,7 +491,24 @@ void KeyDecoder::ModifiedCharacter(int code, int modifier) {
   if (code > 0) PushText(static_cast<char32_t>(code));
 }
 
+void KeyDecoder::SetLetterGlyphs(const LetterGlyphs* glyphs) {
+  mappedLetters_.clear();
+  if (glyphs == nullptr) return;
+  for (int b = 0; b < 256; ++b) {
+    const std::string& text = glyphs->utf8[b];
+    if (text.empty()) continue;
+    std::size_t i = 0;
+    const char32_t cp = NextCodePoint(text, i);
+    if (i == text.size()) mappedLetters_.emplace_back(cp, static_cast<uint8_t>(b));
+  }
+}
+
 void KeyDecoder::PushText(char32_t cp) {
+  for (const auto& [mapped, letter] : mappedLetters_) {
+    if (mapped != cp) continue;
+    PushChar(letter);
+    return;
+  }
   // A character whose code page 437 byte is a control code (the arrows and card suits of the
   // low glyphs) would act as Enter, Esc or Ctrl+Z if passed on, so it is not typed at all.
   auto byte = UnicodeToCp437(cp);

@@ -10,8 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/ConsoleBackend.h"
+#include "platform/LetterGlyphs.h"
 
 namespace kirvo {
 
@@ -35,11 +38,18 @@ class KeyDecoder {
   // is pending and it may wait for ever.
   int MillisecondsUntilTimeout(uint64_t nowMs) const;
 
+  // While a model with a character map is loaded, a typed character the map gives a letter
+  // (one code point) is that letter; none: only code page 437's own characters are typed.
+  void SetLetterGlyphs(const LetterGlyphs* glyphs);
+
   // Bytes held for an unfinished sequence (for the fuzz target's bound check).
   std::size_t PendingBytes() const { return sequenceLength_; }
   std::size_t QueuedKeys() const { return queued_; }
 
  private:
+  // The letters a map gives single code points, for typed text.
+  std::vector<std::pair<char32_t, uint8_t>> mappedLetters_;
+
   enum class State : uint8_t { kGround, kEsc, kEscEsc, kCsi, kSs3, kLinuxFunction, kUtf8 };
 
   void Process(uint8_t byte);

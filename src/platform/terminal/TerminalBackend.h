@@ -48,7 +48,10 @@ class TerminalBackend final : public ConsoleBackend {
   void Sleep(int milliseconds) override;
   void Bell() override;
   void SetInterruptsAreKeys(bool on) override { interruptsAreKeys_ = on; }
-  void SetLetterGlyphs(const LetterGlyphs* glyphs) override { renderer_.SetLetterGlyphs(glyphs); }
+  void SetLetterGlyphs(const LetterGlyphs* glyphs) override {
+    renderer_.SetLetterGlyphs(glyphs);
+    decoder_.SetLetterGlyphs(glyphs);
+  }
 
   // The next frame is drawn whole in the new mode.
   void SetColourMode(ColourMode mode) { renderer_.SetColourMode(mode); }

@@ -79,6 +79,25 @@ TEST(KeyDecoder, CursorAndEditingKeysInEveryTerminalsForm) {
   });
 }
 
+// With a model's character map, a typed IPA letter is the alphabet's letter that stands for
+// it; without the map it is not typed at all, as every character code page 437 lacks.
+TEST(KeyDecoder, MappedCharactersTypeTheirLetters) {
+  LetterGlyphs glyphs;
+  glyphs.utf8['S'] = "\xCA\x83";    // esh
+  glyphs.utf8[0x88] = "e\xCC\x9E";  // e with a mark: two code points, not typed so
+  KeyDecoder d;
+  d.SetLetterGlyphs(&glyphs);
+  for (char c : std::string_view("a\xCA\x83"
+                                 "b"))
+    d.Feed(static_cast<uint8_t>(c), 0);
+  EXPECT_EQ(Show(Drain(d)), Show({Ch('a'), Ch('S'), Ch('b')}));
+  d.SetLetterGlyphs(nullptr);
+  for (char c : std::string_view("a\xCA\x83"
+                                 "b"))
+    d.Feed(static_cast<uint8_t>(c), 0);
+  EXPECT_EQ(Show(Drain(d)), Show({Ch('a'), Ch('b')}));
+}
+
 TEST(KeyDecoder, ModifiedKeysTheProgramUses) {
   using namespace scan;
   ExpectCases({
