@@ -106,6 +106,21 @@ Cp437Word CharacterMap::WordToLetters(std::string_view utf8) const {
   return word;
 }
 
+std::string CharacterMap::LineToLetters(std::string_view utf8) const {
+  std::string out;
+  while (!utf8.empty()) {
+    const Cp437Word word = WordToLetters(utf8);
+    out += word.text;
+    if (word.Complete()) break;
+    out += '?';
+    // Go on after the character that stopped the word: found from where the letters end.
+    const std::size_t at = utf8.find(word.unmapped);
+    if (at == std::string_view::npos) break;
+    utf8.remove_prefix(at + word.unmapped.size());
+  }
+  return out;
+}
+
 std::string CharacterMap::LettersToUtf8(std::string_view cp437) const {
   std::string out;
   for (char c : cp437) {

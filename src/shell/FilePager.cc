@@ -69,7 +69,10 @@ void PageThroughFile(World& world, std::string_view name) {
   do {
     for (int n = 0; n < kLinesPerPage && !lines.Ended(); ++n) {
       const std::string line = lines.Next();
-      con.WriteLetters(utf8 ? Utf8LineToCp437(line) : line);
+      const CharacterMap& map = world.alphabet.map;
+      con.WriteLetters(!utf8         ? line
+                       : map.Empty() ? Utf8LineToCp437(line)
+                                     : map.LineToLetters(line));
       con.WriteLine();
     }
     if (WaitForAnyKey(world).ch == key::kEsc) break;

@@ -76,5 +76,27 @@ TEST(CharacterMapTest, TheLetterAtTheStartOfAWord) {
   EXPECT_FALSE(map.LetterAt("x"));
 }
 
+// Words in and out through the map: mapped characters first, the rest as code page 437 has
+// them; a file's line for the screen marks what neither has.
+TEST(CharacterMapTest, WordsAndLinesThroughTheMap) {
+  CharacterMap map;
+  map.Set('S', "\xCA\x83");    // esh
+  map.Set(0x88, "e\xCC\x9E");  // ê for e with a lowering mark
+  const Cp437Word word = map.WordToLetters(
+      "\xCA\x83"
+      "e\xCC\x9E"
+      "\xC3\xA9");
+  EXPECT_EQ(word.text, "S\x88\x82");
+  EXPECT_TRUE(word.Complete());
+  EXPECT_EQ(map.WordToLetters("a\xCA\x92").unmapped, "\xCA\x92");  // ezh: unmapped
+  EXPECT_EQ(map.LettersToUtf8("Sa\x88"),
+            "\xCA\x83"
+            "ae\xCC\x9E");
+  EXPECT_EQ(map.LineToLetters("\xCA\x83"
+                              "a > \xCA\x92"
+                              "a"),
+            "Sa > ?a");
+}
+
 }  // namespace
 }  // namespace kirvo
