@@ -61,5 +61,21 @@ TEST_F(Utf8ListTest, SingletonResultsAreWrittenInUtf8) {
   EXPECT_EQ(File("SINGLE.OUT").find('\x82'), std::string::npos);
 }
 
+// A map changes what the terminal draws for letters, never the screen the program keeps: the
+// run's screens are the same with and without one, and so are the cells' letter marks.
+TEST_F(Utf8ListTest, TheScreensOfARunAreTheSameWithAMap) {
+  Phonological(DropA());
+  for (int run = 0; run < 2; ++run) {  // the second as the one with the map: a run before it
+    Answers(1);
+    PairBatch("pa p\r\n");
+  }
+  const Screen without = w.keys.ScreensAtKeys().back();
+  w.alphabet.map.Set('p', "\xCA\x83");
+  Answers(1);
+  PairBatch("pa p\r\n");
+  EXPECT_TRUE(w.keys.ScreensAtKeys().back() == without);
+  EXPECT_TRUE(without.At(2, 1).letter);  // the p of " pa > p"
+}
+
 }  // namespace
 }  // namespace kirvo::testing
