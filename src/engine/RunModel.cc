@@ -59,7 +59,8 @@ RunOutcome RunModel(World& world, const RunRequest& request) {
     files.SetUtf8(
         WordListIsUtf8(world.directory,
                        ModelFileName(world.catalogue, session.pairMode ? ModelFile::kPairs
-                                                                       : ModelFile::kSingletons)));
+                                                                       : ModelFile::kSingletons)),
+        &world.alphabet.map);
   RunOutcome outcome;
   if (kind == RunKind::kInteractive) {
     outcome.saved = RunInteractive(world, files);
