@@ -20,10 +20,12 @@ std::string_view StageName(StepStage stage) {
 
 }  // namespace
 
-StepsTable::StepsTable(OutputFile& file, Derivation& derivation, bool pairMode)
-    : file_(file), derivation_(derivation), pairMode_(pairMode) {
-  file_.Write(pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
-                       : "entry\tetymon\tstage\trule\tform\n");
+StepsTable::StepsTable(std::string& text, Derivation& derivation, bool pairMode)
+    : text_(text), derivation_(derivation), pairMode_(pairMode) {}
+
+std::string_view StepsTable::Header(bool pairMode) {
+  return pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
+                  : "entry\tetymon\tstage\trule\tform\n";
 }
 
 std::string StepsTable::Form(const SegmentWord& word) {
@@ -46,14 +48,13 @@ void StepsTable::BeginEntry(const ListEntry& entry) {
 }
 
 void StepsTable::Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) {
-  std::string line = entryColumns_;
-  line += StageName(stage);
-  line += '\t';
-  line += Cp437ToUtf8(rule.name.view());
-  line += '\t';
-  line += Form(word);
-  line += pairMode_ ? "\t\t\n" : "\n";
-  file_.Write(line);
+  text_ += entryColumns_;
+  text_ += StageName(stage);
+  text_ += '\t';
+  text_ += Cp437ToUtf8(rule.name.view());
+  text_ += '\t';
+  text_ += Form(word);
+  text_ += pairMode_ ? "\t\t\n" : "\n";
 }
 
 void StepsTable::Derived() {
@@ -61,17 +62,16 @@ void StepsTable::Derived() {
 }
 
 void StepsTable::EndEntry(const PairVerdict* verdict) {
-  std::string line = entryColumns_;
-  line += "final\t\t";
-  line += final_;
+  text_ += entryColumns_;
+  text_ += "final\t\t";
+  text_ += final_;
   if (pairMode_) {
-    line += '\t';
-    line += reflex_;
-    line += '\t';
-    line += verdict != nullptr && *verdict == PairVerdict::kOkay ? "right" : "wrong";
+    text_ += '\t';
+    text_ += reflex_;
+    text_ += '\t';
+    text_ += verdict != nullptr && *verdict == PairVerdict::kOkay ? "right" : "wrong";
   }
-  line += '\n';
-  file_.Write(line);
+  text_ += '\n';
 }
 
 }  // namespace kirvo

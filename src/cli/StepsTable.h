@@ -9,14 +9,17 @@
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
 #include "engine/StepSink.h"
-#include "platform/OutputFile.h"
 
 namespace kirvo {
 
 class StepsTable : public StepSink {
  public:
-  // Writes the header; the derivation renders the words.
-  StepsTable(OutputFile& file, Derivation& derivation, bool pairMode);
+  // The lines go to the end of `text`, for the caller to write out; the derivation renders
+  // the words.
+  StepsTable(std::string& text, Derivation& derivation, bool pairMode);
+
+  // The first line of the file.
+  static std::string_view Header(bool pairMode);
 
   // The entry whose derivation the steps that follow belong to.
   void BeginEntry(const ListEntry& entry);
@@ -29,7 +32,7 @@ class StepsTable : public StepSink {
  private:
   std::string Form(const SegmentWord& word);
 
-  OutputFile& file_;
+  std::string& text_;
   Derivation& derivation_;
   bool pairMode_;
   std::string entryColumns_;  // "number\tetymon\t"
