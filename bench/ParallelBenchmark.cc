@@ -18,7 +18,7 @@ class DropLines : public MessageLines {
   void Line(std::string_view) override {}
 };
 
-void BM_PeerPairBatch(benchmark::State& state) {
+void BM_PeerPairBatchJobs(benchmark::State& state) {
   testing::TestWorld t;
   if (const std::string problem = testing::LoadPeerModel(t); !problem.empty()) {
     state.SkipWithError(problem.c_str());
@@ -63,7 +63,7 @@ void BM_PeerPairBatch(benchmark::State& state) {
   state.counters["pairs_per_second"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * 200000.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PeerPairBatch)
+BENCHMARK(BM_PeerPairBatchJobs)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)

@@ -15,15 +15,47 @@ namespace kirvo {
 
 namespace {
 
-// A run of consecutive entries of the list, and everything the run makes of them.
+// A run of consecutive entries of the list, and everything the run makes of them. The
+// entries are kept packed, their words' bytes side by side, so that a worker reads them in
+// few cache lines.
 struct Chunk {
-  explicit Chunk(std::size_t size) : entries(size), before(size) {}
+  struct Entry {
+    uint64_t number;
+    uint64_t etymonLength, reflexLength;
+    std::size_t at;  // of the etymon's kept bytes in the text, the reflex's after them
+    uint16_t etymonKept, reflexKept;
+    bool etymonForeign, reflexForeign;
+    // Of a pair to derive: its verdict in the run before, which says whether the derived
+    // form must be kept.
+    EarlierVerdict before;
+  };
 
-  std::vector<ListEntry> entries;
-  std::size_t count = 0;
-  // For each pair to derive: its verdict in the run before, which says whether the derived
-  // form must be kept.
-  std::vector<EarlierVerdict> before;
+  void Add(const ListEntry& entry, EarlierVerdict before) {
+    const std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
+    entries.push_back({entry.number, entry.etymon.length, entry.reflex.length, text.size(),
+                       static_cast<uint16_t>(etymon.size()), static_cast<uint16_t>(reflex.size()),
+                       entry.etymon.foreign, entry.reflex.foreign, before});
+    text += etymon;
+    text += reflex;
+  }
+  std::string_view Etymon(const Entry& e) const {
+    return std::string_view(text).substr(e.at, e.etymonKept);
+  }
+  std::string_view Reflex(const Entry& e) const {
+    return std::string_view(text).substr(e.at + e.etymonKept, e.reflexKept);
+  }
+  void Unpack(const Entry& e, ListEntry& entry) const {
+    entry.number = e.number;
+    entry.etymon.text = Etymon(e);
+    entry.etymon.length = e.etymonLength;
+    entry.etymon.foreign = e.etymonForeign;
+    entry.reflex.text = Reflex(e);
+    entry.reflex.length = e.reflexLength;
+    entry.reflex.foreign = e.reflexForeign;
+  }
+
+  std::vector<Entry> entries;
+  std::string text;
 
   struct Judged {
     std::size_t at;
@@ -37,7 +69,9 @@ struct Chunk {
   uint64_t derived = 0;
   bool done = false;
 
-  void ClearResults() {
+  void Clear() {
+    entries.clear();
+    text.clear();
     texts.Clear();
     side.clear();
     cautions.clear();
@@ -73,7 +107,7 @@ class Worker {
     // Creating a file in memory cannot fail.
     (void)files.Create(directory, pairs ? RunKind::kPairBatch : RunKind::kSingletonBatch);
     derivation_.SetSink(&files);
-    for (std::size_t i = 0; i < chunk.count; ++i) Entry(chunk, i, files);
+    for (std::size_t i = 0; i < chunk.entries.size(); ++i) Entry(chunk, i, files);
     derivation_.SetSink(nullptr);
     (void)files.Commit();
     std::swap(side_, chunk.side);
@@ -84,7 +118,8 @@ class Worker {
 
  private:
   void Entry(Chunk& chunk, std::size_t i, ResultFiles& files) {
-    const ListEntry& entry = chunk.entries[i];
+    chunk.Unpack(chunk.entries[i], entry_);
+    const ListEntry& entry = entry_;
     if (const WordFault fault = FaultOf(entry); fault != WordFault::kNone) {
       ShowWordCaution(world_, entry.etymon, fault);
       return;
@@ -99,7 +134,7 @@ class Worker {
       if (watcher_) watcher_->SingletonDerived(entry);
       return;
     }
-    const bool keep = chunk.before[i] == EarlierVerdict::kRight;
+    const bool keep = chunk.entries[i].before == EarlierVerdict::kRight;
     const PairVerdict verdict =
         keep ? JudgePair(world_, derivation_, entry.reflex.text.view(), derivedWord_)
              : JudgePair(world_, derivation_, entry.reflex.text.view());
@@ -120,6 +155,7 @@ class Worker {
   std::unique_ptr<BatchWatcher> watcher_;
   std::vector<bool> affected_;
   SegmentWord derivedWord_;
+  ListEntry entry_;
 };
 
 // The chunks handed to the workers, in the order they were read.
@@ -222,11 +258,11 @@ void WriteChunk(World& world, const Chunk& chunk, ResultFiles& files, const Para
   for (const Chunk::Judged& pair : chunk.pairs) {
     ++(pair.okay ? outcome.right : outcome.wrong);
     if (changes == nullptr) continue;
-    const ListEntry& entry = chunk.entries[pair.at];
-    changes->Judged(chunk.before[pair.at], pair.okay, entry.etymon.text.view(),
-                    entry.reflex.text.view(), pair.derived);
+    const Chunk::Entry& entry = chunk.entries[pair.at];
+    changes->Judged(entry.before, pair.okay, chunk.Etymon(entry), chunk.Reflex(entry),
+                    pair.derived);
   }
-  if (how.progress && chunk.count > 0) how.progress(chunk.entries[chunk.count - 1].number);
+  if (how.progress && !chunk.entries.empty()) how.progress(chunk.entries.back().number);
 }
 
 }  // namespace
@@ -241,16 +277,13 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
 
   // Fills a chunk from the list; false when the list ended before it was full. The verdicts
   // of the run before are matched here, in list order, as the one-thread loop matches them.
+  ListEntry entry;
   const auto fill = [&](Chunk& chunk) {
-    chunk.count = 0;
-    while (chunk.count < chunkEntries) {
-      ListEntry& entry = chunk.entries[chunk.count];
+    while (chunk.entries.size() < chunkEntries) {
       if (!reader.Next(entry)) return false;
-      chunk.before[chunk.count] =
-          pairs && changes != nullptr && FaultOf(entry) == WordFault::kNone
-              ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
-              : EarlierVerdict::kUnknown;
-      ++chunk.count;
+      chunk.Add(entry, pairs && changes != nullptr && FaultOf(entry) == WordFault::kNone
+                           ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
+                           : EarlierVerdict::kUnknown);
     }
     return true;
   };
@@ -269,14 +302,14 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
       while (!ended && inFlight.size() < ahead) {
         std::unique_ptr<Chunk> chunk;
         if (spare.empty()) {
-          chunk = std::make_unique<Chunk>(chunkEntries);
+          chunk = std::make_unique<Chunk>();
         } else {
           chunk = std::move(spare.back());
           spare.pop_back();
         }
-        chunk->ClearResults();
+        chunk->Clear();
         ended = !fill(*chunk);
-        if (chunk->count == 0) break;
+        if (chunk->entries.empty()) break;
         queue.Push(chunk.get());
         inFlight.push_back(std::move(chunk));
       }
