@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "model/NameCharacters.h"
@@ -15,6 +16,16 @@ bool ValidModelName(std::string_view name) {
   return !name.empty() && name.size() <= 251 && std::all_of(name.begin(), name.end(), [](char c) {
     return IsNameCharacter(static_cast<uint8_t>(c));
   });
+}
+
+constexpr int kMostJobs = 1024;
+
+// 0 for anything but a plain number of jobs in range.
+int JobCount(std::string_view text) {
+  int jobs = 0;
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (failed != std::errc() || end != text.data() + text.size()) return 0;
+  return jobs >= 1 && jobs <= kMostJobs ? jobs : 0;
 }
 
 ParsedCommandLine Error(std::string text) {
@@ -50,7 +61,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       value = arg.substr(2);
       inlineValue = true;
     }
-    const bool takesValue = name == "-C" || name == "--directory" || name == "--steps";
+    const bool takesValue =
+        name == "-C" || name == "--directory" || name == "--steps" || name == "--jobs";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return Error("option " + std::string(name) + " needs a value");
       value = args[++i];
@@ -62,6 +74,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       command.directory = value;
     } else if (name == "--steps") {
       command.stepsFile = value;
+    } else if (name == "--jobs") {
+      command.jobs = JobCount(value);
+      if (command.jobs == 0)
+        return Error("--jobs takes a number of jobs from 1 to " + std::to_string(kMostJobs) +
+                     ", not \"" + std::string(value) + "\"");
     } else if (name == "--show-orthographic") {
       command.showOrthographic = true;
     } else if (name == "--show-persistent") {
@@ -80,6 +97,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   const bool runOptions =
       !command.stepsFile.empty() || command.showOrthographic || command.showPersistent;
+  const bool runs = !words.empty() && (words[0] == "run" || words[0] == "trace");
+  if (command.jobs != 0 && !runs) return Error("--jobs needs the command run or trace");
   if (words.empty()) {
     if (runOptions) return Error("--steps and --show-* need the command run or trace");
     return ParsedCommandLine{command, {}};

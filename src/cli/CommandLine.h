@@ -20,6 +20,7 @@ struct CommandLine {
   std::string stepsFile;               // --steps FILE; empty when not asked for
   bool showOrthographic = false;
   bool showPersistent = false;
+  int jobs = 0;  // --jobs N; 0: as many as the cores available
 };
 
 struct ParsedCommandLine {

@@ -1,14 +1,17 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <optional>
+#include <thread>
 
 #include "cli/HeadlessWorld.h"
 #include "cli/PlainMessages.h"
 #include "cli/ProgressMeter.h"
 #include "cli/StepsTable.h"
 #include "engine/BatchRun.h"
+#include "engine/ParallelBatch.h"
 #include "engine/RuleTrace.h"
 #include "model/LoadModel.h"
 #include "model/ModelFiles.h"
@@ -56,27 +59,42 @@ uint64_t CountEntries(const Directory& directory, std::string_view name, bool pa
 }
 
 // A run from the command line shows nothing of the words and is never stopped by a key.
+// Without a meter nothing shows the progress; without a file the steps stay in the text.
 class PlainWatcher : public BatchWatcher {
  public:
-  PlainWatcher(ProgressMeter& meter, StepsTable* steps) : meter_(meter), steps_(steps) {}
+  PlainWatcher(ProgressMeter* meter, std::string& stepsText, OutputFile* stepsFile)
+      : meter_(meter), stepsText_(stepsText), stepsFile_(stepsFile) {}
+  // The steps of the derivation go to the table, as the command's options say.
+  void TableSteps(Derivation& derivation, const CommandLine& command, bool pairs) {
+    steps_.emplace(stepsText_, derivation, pairs, &derivation.CodedAlphabet().map);
+    steps_->showOrthographic = command.showOrthographic;
+    steps_->showPersistent = command.showPersistent;
+    derivation.SetStepSink(&*steps_);
+  }
   bool Stopped() override { return false; }
   void Deriving(const ListEntry& entry) override {
-    if (steps_ != nullptr) steps_->BeginEntry(entry);
+    if (steps_) steps_->BeginEntry(entry);
   }
   void Derived(const ListEntry& entry, Derivation&) override {
-    meter_.Update(entry.number);
-    if (steps_ != nullptr) steps_->Derived();
+    if (meter_ != nullptr) meter_->Update(entry.number);
+    if (steps_) steps_->Derived();
   }
-  void PairJudged(const ListEntry&, PairVerdict verdict) override {
-    if (steps_ != nullptr) steps_->EndEntry(&verdict);
-  }
-  void SingletonDerived(const ListEntry&) override {
-    if (steps_ != nullptr) steps_->EndEntry(nullptr);
-  }
+  void PairJudged(const ListEntry&, PairVerdict verdict) override { EndEntry(&verdict); }
+  void SingletonDerived(const ListEntry&) override { EndEntry(nullptr); }
 
  private:
-  ProgressMeter& meter_;
-  StepsTable* steps_;
+  void EndEntry(const PairVerdict* verdict) {
+    if (!steps_) return;
+    steps_->EndEntry(verdict);
+    if (stepsFile_ == nullptr) return;
+    stepsFile_->Write(stepsText_);
+    stepsText_.clear();
+  }
+
+  ProgressMeter* meter_;
+  std::string& stepsText_;
+  OutputFile* stepsFile_;
+  std::optional<StepsTable> steps_;
 };
 
 class NoTraceView : public RuleTraceView {
@@ -164,28 +182,38 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
 
   PlainLines cautions(err, inputName);
   world.messageLines = &cautions;
-  Derivation derivation(world);
-  derivation.SetSink(&files);
-  std::optional<StepsTable> steps;
-  if (stepsFile) {
-    steps.emplace(*stepsFile, derivation, pairs, &world.alphabet.map);
-    steps->showOrthographic = command.showOrthographic;
-    steps->showPersistent = command.showPersistent;
-    derivation.SetStepSink(&*steps);
-  }
+  if (stepsFile) stepsFile->Write(StepsTable::Header(pairs));
   const uint64_t total =
       ProgressMeter::WouldShow(err) ? CountEntries(h.directory, inputName, pairs) : 0;
   // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
   std::optional<VerdictChanges> changes;
   if (pairs) changes.emplace().ReadPrevious(h.directory);
+  VerdictChanges* changed = changes ? &*changes : nullptr;
+  const int jobs = command.jobs > 0
+                       ? command.jobs
+                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   RunOutcome outcome;
-  {
-    ProgressMeter meter(err, total);
-    StepsTable* table = steps ? &*steps : nullptr;
-    PlainWatcher watcher(meter, table);
-    outcome =
-        RunBatchLoop(world, derivation, *input, files, watcher, changes ? &*changes : nullptr);
+  ProgressMeter meter(err, total);
+  if (jobs == 1) {
+    Derivation derivation(world);
+    derivation.SetSink(&files);
+    std::string stepsText;
+    PlainWatcher watcher(&meter, stepsText, stepsFile ? &*stepsFile : nullptr);
+    if (stepsFile) watcher.TableSteps(derivation, command, pairs);
+    outcome = RunBatchLoop(world, derivation, *input, files, watcher, changed);
+  } else {
+    ParallelBatch how;
+    how.jobs = jobs;
+    how.watcher = [&](Derivation& derivation, std::string& side) {
+      auto watcher = std::make_unique<PlainWatcher>(nullptr, side, nullptr);
+      if (stepsFile) watcher->TableSteps(derivation, command, pairs);
+      return watcher;
+    };
+    how.sideFile = stepsFile ? &*stepsFile : nullptr;
+    how.progress = [&meter](uint64_t entryNumber) { meter.Reached(entryNumber); };
+    outcome = RunParallelBatch(world, *input, files, how, changed);
   }
+  meter.Erase();
   world.messageLines = nullptr;
   if (const std::optional<FileError> failed = files.Commit()) {
     Fail(err, *failed, "The results of this run were not saved.");

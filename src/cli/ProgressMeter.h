@@ -24,6 +24,10 @@ class ProgressMeter {
     if (!active_ || (++calls_ & 15u) != 0) return;
     Tick(done);
   }
+  // The same, the clock asked every time: for callers that report seldom.
+  void Reached(uint64_t done) {
+    if (active_) Tick(done);
+  }
   void Erase();
 
  private:

@@ -20,11 +20,13 @@ std::string_view StageName(StepStage stage) {
 
 }  // namespace
 
-StepsTable::StepsTable(OutputFile& file, Derivation& derivation, bool pairMode,
+StepsTable::StepsTable(std::string& text, Derivation& derivation, bool pairMode,
                        const CharacterMap* map)
-    : file_(file), derivation_(derivation), map_(map), pairMode_(pairMode) {
-  file_.Write(pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
-                       : "entry\tetymon\tstage\trule\tform\n");
+    : text_(text), derivation_(derivation), map_(map), pairMode_(pairMode) {}
+
+std::string_view StepsTable::Header(bool pairMode) {
+  return pairMode ? "entry\tetymon\tstage\trule\tform\texpected\tverdict\n"
+                  : "entry\tetymon\tstage\trule\tform\n";
 }
 
 std::string StepsTable::Letters(std::string_view cp437) const {
@@ -51,14 +53,13 @@ void StepsTable::BeginEntry(const ListEntry& entry) {
 }
 
 void StepsTable::Step(StepStage stage, const RuleRecord& rule, const SegmentWord& word) {
-  std::string line = entryColumns_;
-  line += StageName(stage);
-  line += '\t';
-  line += Cp437ToUtf8(rule.name.view());
-  line += '\t';
-  line += Form(word);
-  line += pairMode_ ? "\t\t\n" : "\n";
-  file_.Write(line);
+  text_ += entryColumns_;
+  text_ += StageName(stage);
+  text_ += '\t';
+  text_ += Cp437ToUtf8(rule.name.view());
+  text_ += '\t';
+  text_ += Form(word);
+  text_ += pairMode_ ? "\t\t\n" : "\n";
 }
 
 void StepsTable::Derived() {
@@ -66,17 +67,16 @@ void StepsTable::Derived() {
 }
 
 void StepsTable::EndEntry(const PairVerdict* verdict) {
-  std::string line = entryColumns_;
-  line += "final\t\t";
-  line += final_;
+  text_ += entryColumns_;
+  text_ += "final\t\t";
+  text_ += final_;
   if (pairMode_) {
-    line += '\t';
-    line += reflex_;
-    line += '\t';
-    line += verdict != nullptr && *verdict == PairVerdict::kOkay ? "right" : "wrong";
+    text_ += '\t';
+    text_ += reflex_;
+    text_ += '\t';
+    text_ += verdict != nullptr && *verdict == PairVerdict::kOkay ? "right" : "wrong";
   }
-  line += '\n';
-  file_.Write(line);
+  text_ += '\n';
 }
 
 }  // namespace kirvo

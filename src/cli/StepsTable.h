@@ -10,16 +10,18 @@
 #include "engine/PairVerdict.h"
 #include "engine/StepSink.h"
 #include "model/CharacterMap.h"
-#include "platform/OutputFile.h"
 
 namespace kirvo {
 
 class StepsTable : public StepSink {
  public:
-  // Writes the header; the derivation renders the words.
-  // Letters are written as the model's character map has them, when it has one.
-  StepsTable(OutputFile& file, Derivation& derivation, bool pairMode,
+  // The lines go to the end of `text`, for the caller to write out; the derivation renders
+  // the words. Letters are written as the model's character map has them, when it has one.
+  StepsTable(std::string& text, Derivation& derivation, bool pairMode,
              const CharacterMap* map = nullptr);
+
+  // The first line of the file.
+  static std::string_view Header(bool pairMode);
 
   // The entry whose derivation the steps that follow belong to.
   void BeginEntry(const ListEntry& entry);
@@ -32,7 +34,7 @@ class StepsTable : public StepSink {
  private:
   std::string Form(const SegmentWord& word);
 
-  OutputFile& file_;
+  std::string& text_;
   Derivation& derivation_;
   const CharacterMap* map_ = nullptr;
   std::string Letters(std::string_view cp437) const;

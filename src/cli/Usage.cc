@@ -5,7 +5,7 @@ namespace kirvo {
 std::string UsageText() {
   return "Usage: kirvo [-C DIR]\n"
          "       kirvo [-C DIR] run pair|single NAME [--steps FILE] [--show-orthographic]\n"
-         "             [--show-persistent]\n"
+         "             [--show-persistent] [--jobs N]\n"
          "       kirvo [-C DIR] trace pair|single NAME [--steps FILE] [...]\n"
          "       kirvo [-C DIR] check NAME\n"
          "       kirvo --help | --version\n"
@@ -24,6 +24,8 @@ std::string UsageText() {
          "  --steps FILE             also write every derivation step to FILE (UTF-8, TSV)\n"
          "  --show-orthographic      put the etymon orthographic steps in the steps file\n"
          "  --show-persistent        put the persistent steps in the steps file\n"
+         "  --jobs N                 derive on N threads (default: every core); the files\n"
+         "                           are the same whatever N\n"
          "  -h, --help               this text\n"
          "  -V, --version            the version\n"
          "\n"

@@ -92,10 +92,6 @@ class ScreenWatcher : public BatchWatcher {
 
 }  // namespace
 
-namespace {
-
-// The derived form of a pair now wrong, as a step line shows it: its letters, then what they
-// do not say.
 std::string DerivedForm(Derivation& derivation, const SegmentWord& word) {
   RenderedWord rendered;
   RenderWord(word, derivation.Coding(), rendered);
@@ -103,8 +99,6 @@ std::string DerivedForm(Derivation& derivation, const SegmentWord& word) {
   if (!rendered.deviation.empty()) form += " " + rendered.deviation.str();
   return form;
 }
-
-}  // namespace
 
 RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, ResultFiles& files,
                         BatchWatcher& watcher, VerdictChanges* changes) {

@@ -1,5 +1,7 @@
 #pragma once
 // A Pair or Singleton Batch run over the words of the input file.
+#include <string>
+
 #include "engine/Derivation.h"
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
@@ -35,6 +37,10 @@ class BatchWatcher {
 // With `changes`, each pair is matched with its verdict in the run before as it is judged.
 RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, ResultFiles& files,
                         BatchWatcher& watcher, VerdictChanges* changes = nullptr);
+
+// The derived form of a pair now wrong, as a step line shows it: its letters, then what they
+// do not say.
+std::string DerivedForm(Derivation& derivation, const SegmentWord& word);
 
 // CHANGES.OUT, after a Pair Batch whose files were put in place.
 std::optional<FileError> SaveVerdictChanges(Directory& directory, const VerdictChanges& changes);

@@ -139,7 +139,13 @@ void Derivation::Derive(std::string_view etymon, int wordNumber) {
     if (!Applied(rule) || !WordChanged()) continue;
     // Only a change made in the rule's own phonological turn is traced and flags the rule.
     if (sink_ != nullptr) sink_->TraceEntry(wordNumber, rule.rule->number);
-    rule.rule->affected = true;
+    if (affectedApart_ == nullptr) {
+      rule.rule->affected = true;
+    } else {
+      const uint32_t number = rule.rule->number;
+      if (number >= affectedApart_->size()) affectedApart_->resize(number + 1);
+      (*affectedApart_)[number] = true;
+    }
     const bool stepBeforePass = steps_ != nullptr && steps_->showPersistent;
     if (stepBeforePass) steps_->Step(StepStage::kPhonological, *rule.rule, word_);
     if (session_.showPersistent) {

@@ -8,6 +8,7 @@
 // The rules run on a prepared form that is brought up to date whenever the model's or the
 // alphabet's revision has changed; a derivation itself allocates nothing.
 #include <string_view>
+#include <vector>
 
 #include "engine/Changers.h"
 #include "engine/ConditionTests.h"
@@ -34,6 +35,10 @@ class Derivation {
   void SetSink(DerivationSink* sink) { sink_ = sink; }
   // Receives every changing step that the output options show, in any run; none by default.
   void SetStepSink(StepSink* steps) { steps_ = steps; }
+  // Rules that change a word are flagged here, by rule number, instead of in the rules
+  // themselves, which other derivations may be flagging at the same time; null (the default):
+  // in the rules.
+  void FlagAffectedIn(std::vector<bool>* affected) { affectedApart_ = affected; }
 
   // Codes the etymon and runs it through the order; the derived word is left in Word().
   // wordNumber is the batch run's count of words read (0 in an interactive run).
@@ -55,6 +60,8 @@ class Derivation {
   const SegmentWord& Word() const { return word_; }
   // The prepared alphabet, up to date.
   const AlphabetCoding& Coding();
+  // The alphabet the derivation codes words with (its character map with it).
+  const kirvo::Alphabet& CodedAlphabet() const { return alphabet_; }
 
  private:
   enum class Display { kScreen, kFile, kNone };
@@ -90,6 +97,7 @@ class Derivation {
   LoadedModel& model_;
   DerivationSink* sink_ = nullptr;
   StepSink* steps_ = nullptr;
+  std::vector<bool>* affectedApart_ = nullptr;
 
   PreparedRules prepared_;
   EngineMessages messages_;

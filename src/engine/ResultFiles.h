@@ -42,6 +42,16 @@ class ResultFiles : public DerivationSink {
   // GOOD.OUT or BAD.OUT: "etymon > reflex".
   void PairLine(bool okay, std::string_view etymon, std::string_view reflex);
 
+  // The run's file of this name (TRACE.RAW, GOOD.OUT, BAD.OUT, SINGLE.OUT), if it writes
+  // one: for lines formatted elsewhere and appended as they are.
+  OutputFile* File(std::string_view name) {
+    std::optional<OutputFile>& file = name == "TRACE.RAW"  ? trace_
+                                      : name == "GOOD.OUT" ? good_
+                                      : name == "BAD.OUT"  ? bad_
+                                                           : single_;
+    return file ? &*file : nullptr;
+  }
+
   // The first write that failed so far (a full disk), if any.
   std::optional<FileError> FirstError() const;
   // Puts the files in their places. When a write had failed none is; otherwise the first

@@ -44,6 +44,23 @@ TEST(CharacterMapRun, IpaListsGiveTheVerdictsOfTheModelsOwnLetters) {
   EXPECT_NE(mapped.Read("GOOD.OUT").find("\xC9\xB2"), std::string::npos);
 }
 
+// The IPA demo, its lists in UTF-8 read through its map: the same files from one job as from
+// several.
+TEST(CharacterMapRun, TheIpaDemoGivesTheSameFilesFromEveryNumberOfJobs) {
+  ScratchDir one, many;
+  CopyFiles(DemoDirectory(), one.Path());
+  CopyFiles(DemoDirectory(), many.Path());
+  for (const char* kind : {"pair", "single"}) {
+    SCOPED_TRACE(kind);
+    const CommandResult a = Invoke({"-C", one.Path(), "trace", kind, "IPA", "--jobs", "1"});
+    const CommandResult b = Invoke({"-C", many.Path(), "trace", kind, "IPA", "--jobs", "4"});
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(a.err, b.err);
+    ExpectSameResults(one, many);
+  }
+  EXPECT_NE(one.Read("GOOD.OUT").find("\xC9\xB2"), std::string::npos);  // ɲ
+}
+
 TEST(CharacterMapRun, CheckNamesEveryLineOfTheMapThatIsLeftOut) {
   ScratchDir dir;
   CopyFiles(DemoDirectory(), dir.Path());

@@ -84,6 +84,12 @@ TEST(CommandLine, AcceptedForms) {
   }
 }
 
+TEST(CommandLine, JobCount) {
+  EXPECT_EQ(Parse({"run", "pair", "X"}).command->jobs, 0);
+  EXPECT_EQ(Parse({"run", "pair", "X", "--jobs", "1"}).command->jobs, 1);
+  EXPECT_EQ(Parse({"--jobs=1024", "trace", "single", "X"}).command->jobs, 1024);
+}
+
 TEST(CommandLine, RejectedWithOneLineAndAHint) {
   struct Case {
     std::vector<std::string_view> args;
@@ -105,6 +111,13 @@ TEST(CommandLine, RejectedWithOneLineAndAHint) {
       {{"--show-persistent=yes", "run", "pair", "X"}, "option --show-persistent takes no value"},
       {{"check", "X", "--steps", "s"}, "--steps and --show-* need the command run or trace"},
       {{"--show-orthographic"}, "--steps and --show-* need the command run or trace"},
+      {{"check", "X", "--jobs", "2"}, "--jobs needs the command run or trace"},
+      {{"run", "pair", "X", "--jobs", "0"},
+       "--jobs takes a number of jobs from 1 to 1024, not \"0\""},
+      {{"run", "pair", "X", "--jobs=2x"},
+       "--jobs takes a number of jobs from 1 to 1024, not \"2x\""},
+      {{"run", "pair", "X", "--jobs", "-3"},
+       "--jobs takes a number of jobs from 1 to 1024, not \"-3\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -1,0 +1,37 @@
+#pragma once
+// The result files of part of a run, written into strings instead of files: ResultFiles over
+// a directory that keeps each file it creates in memory, so that what a worker writes for a
+// chunk of the list has exactly the bytes the run's own files would have received.
+#include <string>
+#include <string_view>
+
+#include "platform/Directory.h"
+
+namespace kirvo {
+
+struct ResultTexts {
+  std::string trace, good, bad, single;
+  void Clear() {
+    trace.clear();
+    good.clear();
+    bad.clear();
+    single.clear();
+  }
+};
+
+// Creates TRACE.RAW, GOOD.OUT, BAD.OUT and SINGLE.OUT as appends to the texts; nothing else.
+class ResultTextsDirectory : public Directory {
+ public:
+  explicit ResultTextsDirectory(ResultTexts& texts) : texts_(texts) {}
+
+  std::optional<std::string> Resolve(std::string_view) const override { return std::nullopt; }
+  std::vector<std::string> FilesWithExtension(std::string_view) const override { return {}; }
+  std::optional<FileError> Remove(std::string_view) override { return std::nullopt; }
+  FileResult<InputFile> Open(std::string_view name) const override;
+  FileResult<OutputFile> Create(std::string_view name) override;
+
+ private:
+  ResultTexts& texts_;
+};
+
+}  // namespace kirvo

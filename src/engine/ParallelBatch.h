@@ -1,0 +1,36 @@
+#pragma once
+// A Pair or Singleton Batch run without a screen, its words derived on several threads. The
+// calling thread reads the list in chunks; each worker derives and judges whole chunks in a
+// world of its own (a console that never waits, a copy of the session, the alphabet and the
+// model shared for reading), into memory; the calling thread writes the chunks in list order.
+// The files, the cautions, the side text and the rules' affected flags are what the one-thread
+// loop gives, byte for byte.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/BatchRun.h"
+#include "platform/OutputFile.h"
+
+namespace kirvo {
+
+struct ParallelBatch {
+  int jobs = 1;
+  std::size_t chunkEntries = 1024;
+  // A worker's watcher, for its own derivation; what it writes to `side` goes to sideFile.
+  // Its Stopped is never asked: nothing stops a run without a screen.
+  std::function<std::unique_ptr<BatchWatcher>(Derivation& derivation, std::string& side)> watcher;
+  OutputFile* sideFile = nullptr;
+  // After each chunk written: the number of the last entry it held.
+  std::function<void(uint64_t entryNumber)> progress;
+  // How the words are read and written: taken from the run's files (see ResultFiles::SetUtf8).
+  bool listIsUtf8 = false;
+  const CharacterMap* map = nullptr;
+};
+
+// The world's message lines receive the cautions, in list order; they must be set.
+RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
+                            const ParallelBatch& how, VerdictChanges* changes = nullptr);
+
+}  // namespace kirvo
