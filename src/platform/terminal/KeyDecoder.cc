@@ -271,6 +271,11 @@ void KeyDecoder::Reset() {
 
 void KeyDecoder::Push(PcKey key) {
   if (queued_ == kQueueCapacity) return;
+  // A mark typed next may join the character of a text key (PushText puts the character it
+  // was typed as in its place); any other key ends it.
+  lastCharacter_.clear();
+  lastCharacterQueued_ = key.scan == 0 && key.ch >= 0x20 && key.ch != 0x7F;
+  if (lastCharacterQueued_) AppendUtf8(lastCharacter_, kCp437ToUnicode[key.ch]);
   queue_[(head_ + queued_) % kQueueCapacity] = key;
   ++queued_;
 }
@@ -493,26 +498,58 @@ void KeyDecoder::ModifiedCharacter(int code, int modifier) {
 
 void KeyDecoder::SetLetterGlyphs(const LetterGlyphs* glyphs) {
   mappedLetters_.clear();
+  mappedSequences_.clear();
   if (glyphs == nullptr) return;
   for (int b = 0; b < 256; ++b) {
     const std::string& text = glyphs->utf8[b];
     if (text.empty()) continue;
     std::size_t i = 0;
     const char32_t cp = NextCodePoint(text, i);
-    if (i == text.size()) mappedLetters_.emplace_back(cp, static_cast<uint8_t>(b));
+    if (i == text.size()) {
+      mappedLetters_.emplace_back(cp, static_cast<uint8_t>(b));
+    } else {
+      mappedSequences_.emplace_back(text, static_cast<uint8_t>(b));
+    }
   }
 }
 
 void KeyDecoder::PushText(char32_t cp) {
-  for (const auto& [mapped, letter] : mappedLetters_) {
-    if (mapped != cp) continue;
-    PushChar(letter);
+  // A mark right after a character typed as text joins it, when the two make a letter: a
+  // letter of the model's map, or one of code page 437's own accented letters.
+  if (IsCombiningMark(cp) && !lastCharacter_.empty()) {
+    std::string joined = lastCharacter_;
+    AppendUtf8(joined, cp);
+    std::optional<uint8_t> letter;
+    for (const auto& [sequence, mapped] : mappedSequences_)
+      if (sequence == joined) letter = mapped;
+    if (!letter) {
+      const Cp437Word composed = Utf8WordToCp437(joined);
+      if (composed.Complete() && composed.text.size() == 1)
+        letter = static_cast<uint8_t>(composed.text[0]);
+    }
+    if (letter && lastCharacterQueued_ && queued_ > 0) {
+      queue_[(head_ + queued_ - 1) % kQueueCapacity] = PcKey{*letter, 0};
+    } else if (letter) {
+      PushChar(*letter);
+    }
+    lastCharacter_ = joined;
+    lastCharacterQueued_ = lastCharacterQueued_ || letter.has_value();
     return;
   }
+  std::optional<uint8_t> letter;
+  for (const auto& [mapped, mappedLetter] : mappedLetters_)
+    if (mapped == cp) letter = mappedLetter;
   // A character whose code page 437 byte is a control code (the arrows and card suits of the
   // low glyphs) would act as Enter, Esc or Ctrl+Z if passed on, so it is not typed at all.
-  auto byte = UnicodeToCp437(cp);
-  if (byte && *byte >= 0x20 && *byte != 0x7F) PushChar(*byte);
+  if (!letter) {
+    auto byte = UnicodeToCp437(cp);
+    if (byte && *byte >= 0x20 && *byte != 0x7F) letter = byte;
+  }
+  // A character not typed still takes a mark after it, which may make a letter of it.
+  if (letter) PushChar(*letter);
+  lastCharacter_.clear();
+  AppendUtf8(lastCharacter_, cp);
+  lastCharacterQueued_ = letter.has_value();
 }
 
 void KeyDecoder::InLinuxFunction(uint8_t byte) {

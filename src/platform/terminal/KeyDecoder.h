@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,14 @@ class KeyDecoder {
   std::size_t QueuedKeys() const { return queued_; }
 
  private:
-  // The letters a map gives single code points, for typed text.
+  // The letters a map gives single code points, for typed text, and those it gives a base
+  // character with marks, which text pasted or typed with a dead key brings as several.
   std::vector<std::pair<char32_t, uint8_t>> mappedLetters_;
+  std::vector<std::pair<std::string, uint8_t>> mappedSequences_;
+  // The text typed since the last key that was no text, as long as a mark may still join
+  // it: the last character with its marks, and whether its key is still the last queued.
+  std::string lastCharacter_;
+  bool lastCharacterQueued_ = false;
 
   enum class State : uint8_t { kGround, kEsc, kEscEsc, kCsi, kSs3, kLinuxFunction, kUtf8 };
 

@@ -84,13 +84,18 @@ TEST(KeyDecoder, CursorAndEditingKeysInEveryTerminalsForm) {
 TEST(KeyDecoder, MappedCharactersTypeTheirLetters) {
   LetterGlyphs glyphs;
   glyphs.utf8['S'] = "\xCA\x83";    // esh
-  glyphs.utf8[0x88] = "e\xCC\x9E";  // e with a mark: two code points, not typed so
+  glyphs.utf8[0x88] = "e\xCC\x9E";  // e with a lowering mark: two code points
   KeyDecoder d;
   d.SetLetterGlyphs(&glyphs);
   for (char c : std::string_view("a\xCA\x83"
                                  "b"))
     d.Feed(static_cast<uint8_t>(c), 0);
   EXPECT_EQ(Show(Drain(d)), Show({Ch('a'), Ch('S'), Ch('b')}));
+  // Pasted as a base and its mark: the letter the two stand for, in the map or in code page
+  // 437 (e with a grave); a mark that makes no letter adds nothing.
+  for (char c : std::string_view("e\xCC\x9E-e\xCC\x80-x\xCC\x81"))
+    d.Feed(static_cast<uint8_t>(c), 0);
+  EXPECT_EQ(Show(Drain(d)), Show({Ch(0x88), Ch('-'), Ch(0x8A), Ch('-'), Ch('x')}));
   d.SetLetterGlyphs(nullptr);
   for (char c : std::string_view("a\xCA\x83"
                                  "b"))
