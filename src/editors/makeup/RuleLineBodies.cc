@@ -43,6 +43,13 @@ void LineBodyWriter::PutGlyphs(std::string_view text, int cell) {
   NormalColours(world_);
 }
 
+void LineBodyWriter::PutLetter(uint8_t letter, int cell) {
+  if (world_.console.WhereY() >= kTrailerRow) return;
+  if (Highlighted(cell)) HighlightColours(world_);
+  world_.console.WriteLetter(letter);
+  NormalColours(world_);
+}
+
 void LineBodyWriter::PutFeature(int featureIndex, int cell) {
   if (featureIndex < -2 || featureIndex > kMaxFeatures) {
     Put("?", cell);
@@ -193,7 +200,7 @@ void LineBodyWriter::SHOBRANCH() {
 void LineBodyWriter::SHOINSERT() {
   Put("INSERT", 2);
   Put(" ");
-  PutGlyphs(std::string(1, static_cast<char>(Cell(3))), 3);
+  PutLetter(Cell(3), 3);
   Put(" ");
   SHOLOC(4);
 }

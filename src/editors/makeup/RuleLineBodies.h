@@ -43,6 +43,8 @@ class LineBodyWriter {
   // reaches the trailer row, so a long line never scrolls the rule away.
   void Put(std::string_view text, int cell = 0);
   void PutGlyphs(std::string_view text, int cell);
+  // An alphabet letter of the rule (INSERT's), drawn as the model's map shows letters.
+  void PutLetter(uint8_t letter, int cell);
   void PutFeature(int featureIndex, int cell);
   void PutNumber(int n, int cell = 0);
   // A diagnostic line; some wait for a key.
