@@ -1,0 +1,58 @@
+// A word list of any bytes read as UTF-8, through a character map made of the first line of
+// the input (the map's own reader is fuzzed with it): whatever the bytes, every word kept is
+// code page 437 letters no longer than its bound, a set-aside word says which character it
+// lacked, and entries count up from 1.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/InputWords.h"
+#include "model/CharacterMap.h"
+#include "model/DefaultAlphabet.h"
+
+namespace {
+
+using namespace kirvo;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t end = bytes.find('\n');
+  const std::string_view mapText = bytes.substr(0, end);
+  const std::string_view list = end == std::string_view::npos ? "" : bytes.substr(end + 1);
+
+  Alphabet alphabet;
+  DefaultAlphabet(alphabet, "F");
+  FillWorkingCopies(alphabet);
+  const CharacterMapRead map = ReadCharacterMap(mapText, alphabet.LetterString.view());
+  // Every line read back is a sound mapping to a character shown in one column.
+  for (int b = 0; b < 256; ++b) {
+    const std::string_view c = map.map.CharacterOf(static_cast<uint8_t>(b));
+    if (!c.empty()) Check(ShownInOneColumn(c) && map.map.LetterOf(c) == b);
+  }
+  (void)map.map.LineToLetters(list);
+
+  const LetterSet letters(alphabet.LetterString.view());
+  for (bool pairs : {false, true}) {
+    TextSource source(list);
+    WordListReader reader(source, pairs, &letters);
+    reader.ReadAsUtf8(&map.map);
+    ListEntry entry;
+    uint64_t expected = 0;
+    while (reader.Next(entry)) {
+      Check(entry.number == ++expected);
+      for (const ListWord* w : {&entry.etymon, &entry.reflex}) {
+        Check(w->text.size() <= kKeptWordLength);
+        for (char c : w->text.view()) Check(c != ' ' && c != '\r' && c != '\n');
+      }
+      if (FaultOf(entry) == WordFault::kUnmapped)
+        Check(entry.etymon.unmapped != 0 || entry.reflex.unmapped != 0);
+    }
+  }
+  return 0;
+}
