@@ -126,7 +126,7 @@ std::string CharacterMap::LettersToUtf8(std::string_view cp437) const {
   for (char c : cp437) {
     const std::string& mapped = glyphs_.utf8[static_cast<uint8_t>(c)];
     if (mapped.empty()) {
-      out += Cp437TextToUtf8(std::string_view(&c, 1));
+      AppendCp437AsUtf8(out, static_cast<uint8_t>(c));
     } else {
       out += mapped;
     }

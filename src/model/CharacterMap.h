@@ -47,7 +47,7 @@ class CharacterMap {
   // code page 437 has them (see Utf8WordToCp437).
   Cp437Word WordToLetters(std::string_view utf8) const;
   // A UTF-8 line of a file for the screen: mapped characters as their letters, the rest as
-  // code page 437 has them, "?" where it has none.
+  // code page 437 has them (all of it, for an empty map), "?" where it has none.
   std::string LineToLetters(std::string_view utf8) const;
   // Letters in UTF-8 for a file: the mapped characters, the others as themselves.
   std::string LettersToUtf8(std::string_view cp437) const;

@@ -161,35 +161,18 @@ Cp437Word Utf8WordToCp437(std::string_view utf8) {
   return word;
 }
 
-std::string Utf8LineToCp437(std::string_view utf8, char missing) {
-  std::string out;
-  while (!utf8.empty()) {
-    const Cp437Word part = Utf8WordToCp437(utf8);
-    out += part.text;
-    if (part.Complete()) break;
-    out += missing;
-    // Past the character that stopped it: what was taken, then the character itself. A
-    // character whose base was taken along was written without its base.
-    std::size_t taken = Cp437TextToUtf8(part.text).size();
-    const std::string_view rest = utf8.substr(std::min(taken, utf8.size()));
-    const std::size_t at = rest.find(part.unmapped);
-    if (at == std::string_view::npos) break;
-    utf8 = rest.substr(at + part.unmapped.size());
+void AppendCp437AsUtf8(std::string& out, uint8_t byte) {
+  if (byte < 0x80) {
+    out += static_cast<char>(byte);
+  } else {
+    AppendUtf8(out, kCp437ToUnicode[byte]);
   }
-  return out;
 }
 
 std::string Cp437TextToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
-  for (char c : cp437) {
-    const auto b = static_cast<uint8_t>(c);
-    if (b < 0x80) {
-      out += c;
-    } else {
-      AppendUtf8(out, kCp437ToUnicode[b]);
-    }
-  }
+  for (char c : cp437) AppendCp437AsUtf8(out, static_cast<uint8_t>(c));
   return out;
 }
 

@@ -56,9 +56,8 @@ struct Cp437Word {
 };
 Cp437Word Utf8WordToCp437(std::string_view utf8);
 
-// A UTF-8 line of text as the screen can show it: characters code page 437 lacks (with their
-// marks) each become `missing`.
-std::string Utf8LineToCp437(std::string_view utf8, char missing = '?');
+// Appends one code page 437 byte in UTF-8, as Cp437TextToUtf8 writes it.
+void AppendCp437AsUtf8(std::string& out, uint8_t byte);
 
 // Code page 437 text in UTF-8 for a file: letters as their characters, control bytes (a tab
 // inside a word) as themselves rather than as the symbols the screen draws for them.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/InputWords.h"
-#include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -69,10 +68,7 @@ void PageThroughFile(World& world, std::string_view name) {
   do {
     for (int n = 0; n < kLinesPerPage && !lines.Ended(); ++n) {
       const std::string line = lines.Next();
-      const CharacterMap& map = world.alphabet.map;
-      con.WriteLetters(!utf8         ? line
-                       : map.Empty() ? Utf8LineToCp437(line)
-                                     : map.LineToLetters(line));
+      con.WriteLetters(utf8 ? world.alphabet.map.LineToLetters(line) : line);
       con.WriteLine();
     }
     if (WaitForAnyKey(world).ch == key::kEsc) break;

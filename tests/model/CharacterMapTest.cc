@@ -64,6 +64,14 @@ TEST(CharacterMapTest, ALetterOrACharacterMappedTwiceKeepsItsFirstLine) {
   EXPECT_EQ(read.map.CharacterOf('S'), "\xCA\x83");
 }
 
+// A line shown on the screen keeps what code page 437 can hold and marks the rest.
+TEST(CharacterMapTest, ALineForTheScreenWithoutAMap) {
+  const CharacterMap none;
+  EXPECT_EQ(none.LineToLetters("l\xC3\xBApum > lobo"), "l\xA3pum > lobo");
+  EXPECT_EQ(none.LineToLetters("\xCA\x83ip > \xCA\x83i"), "?ip > ?i");
+  EXPECT_EQ(none.LineToLetters("an\xCC\x81o e\xCC\x81"), "a?o \x82");
+}
+
 // In a word the longest mapped character wins, and only where a character ends: "e" with its
 // mark is ê, "e" alone is e, and "e" before another mark is no mapped character at all.
 TEST(CharacterMapTest, TheLetterAtTheStartOfAWord) {

@@ -70,13 +70,6 @@ TEST(Utf8TextTest, WordsBecomeCodePage437Letters) {
   }
 }
 
-// A line shown on the screen keeps what code page 437 can hold and marks the rest.
-TEST(Utf8TextTest, ALineForTheScreen) {
-  EXPECT_EQ(Utf8LineToCp437("l\xC3\xBApum > lobo"), "l\xA3pum > lobo");
-  EXPECT_EQ(Utf8LineToCp437("\xCA\x83ip > \xCA\x83i"), "?ip > ?i");
-  EXPECT_EQ(Utf8LineToCp437("an\xCC\x81o e\xCC\x81"), "a?o \x82");
-}
-
 TEST(Utf8TextTest, LettersGoBackToUtf8AsTheyWereTyped) {
   for (const char* utf8 : {"l\xC3\xBApum", "p\xC3\xA0n", "a\tb", "\xCE\xB1\xC3\x9F"}) {
     SCOPED_TRACE(utf8);
