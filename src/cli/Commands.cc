@@ -187,7 +187,10 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
       ProgressMeter::WouldShow(err) ? CountEntries(h.directory, inputName, pairs) : 0;
   // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
   std::optional<VerdictChanges> changes;
-  if (pairs) changes.emplace().ReadPrevious(h.directory);
+  if (pairs) {
+    changes.emplace().ReadPrevious(h.directory);
+    changes->WordsAs(files);
+  }
   VerdictChanges* changed = changes ? &*changes : nullptr;
   const int jobs = command.jobs > 0
                        ? command.jobs

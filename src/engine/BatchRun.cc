@@ -110,7 +110,6 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
   if (files.ListIsUtf8()) reader.ReadAsUtf8(files.Map());
   ListEntry entry;
   SegmentWord derivedWord;
-  std::string etymonUtf8, reflexUtf8;
   uint64_t derived = 0;
   for (;;) {
     if (watcher.Stopped()) {
@@ -128,14 +127,7 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
     ++derived;
     watcher.Derived(entry, derivation);
     if (session.pairMode) {
-      // The changes are told in the words' own encoding, as GOOD.OUT and BAD.OUT hold them.
-      std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
-      if (changes != nullptr && files.Utf8()) {
-        etymonUtf8 = files.WordText(etymon);
-        reflexUtf8 = files.WordText(reflex);
-        etymon = etymonUtf8;
-        reflex = reflexUtf8;
-      }
+      const std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
       const EarlierVerdict before =
           changes != nullptr ? changes->Next(etymon, reflex) : EarlierVerdict::kUnknown;
       // Only a pair right before can become wrong: only then is its derived form kept.
@@ -145,12 +137,10 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
               : JudgePair(world, derivation, entry.reflex.text.view());
       const bool okay = verdict == PairVerdict::kOkay;
       if (changes != nullptr) {
-        std::string form;
-        if (before == EarlierVerdict::kRight && !okay) {
-          form = DerivedForm(derivation, derivedWord);
-          if (files.Utf8()) form = files.WordText(form);
-        }
-        changes->Judged(before, okay, etymon, reflex, form);
+        changes->Judged(before, okay, etymon, reflex,
+                        before == EarlierVerdict::kRight && !okay
+                            ? DerivedForm(derivation, derivedWord)
+                            : std::string());
       }
       files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
       ++(okay ? outcome.right : outcome.wrong);
@@ -180,7 +170,10 @@ RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {
   ScreenWatcher watcher(world);
   // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
   std::optional<VerdictChanges> changes;
-  if (world.session.pairMode) changes.emplace().ReadPrevious(world.directory);
+  if (world.session.pairMode) {
+    changes.emplace().ReadPrevious(world.directory);
+    changes->WordsAs(files);
+  }
   RunOutcome outcome =
       RunBatchLoop(world, derivation, input, files, watcher, changes ? &*changes : nullptr);
   if (const std::optional<FileError> failed = files.Commit()) {

@@ -149,8 +149,7 @@ class Worker {
              : JudgePair(world_, derivation_, entry.reflex.text.view());
     const bool okay = verdict == PairVerdict::kOkay;
     chunk.pairs.push_back(
-        {i, okay,
-         keep && !okay ? files.WordText(DerivedForm(derivation_, derivedWord_)) : std::string()});
+        {i, okay, keep && !okay ? DerivedForm(derivation_, derivedWord_) : std::string()});
     files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
     if (watcher_) watcher_->PairJudged(entry, verdict);
   }
@@ -255,14 +254,6 @@ class WorkerPool {
   std::vector<std::thread> threads_;
 };
 
-// The verdict of the run before, the words told in the files' own encoding (no copy of a
-// code page 437 word).
-EarlierVerdict NextVerdict(VerdictChanges& changes, const ResultFiles& files,
-                           std::string_view etymon, std::string_view reflex) {
-  if (!files.Utf8()) return changes.Next(etymon, reflex);
-  return changes.Next(files.WordText(etymon), files.WordText(reflex));
-}
-
 void WriteChunk(World& world, const Chunk& chunk, ResultFiles& files, const ParallelBatch& how,
                 VerdictChanges* changes, RunOutcome& outcome) {
   for (const std::string& line : chunk.cautions) world.messageLines->Line(line);
@@ -279,13 +270,8 @@ void WriteChunk(World& world, const Chunk& chunk, ResultFiles& files, const Para
     ++(pair.okay ? outcome.right : outcome.wrong);
     if (changes == nullptr) continue;
     const Chunk::Entry& entry = chunk.entries[pair.at];
-    if (files.Utf8()) {
-      changes->Judged(entry.before, pair.okay, files.WordText(chunk.Etymon(entry)),
-                      files.WordText(chunk.Reflex(entry)), pair.derived);
-    } else {
-      changes->Judged(entry.before, pair.okay, chunk.Etymon(entry), chunk.Reflex(entry),
-                      pair.derived);
-    }
+    changes->Judged(entry.before, pair.okay, chunk.Etymon(entry), chunk.Reflex(entry),
+                    pair.derived);
   }
   if (how.progress && !chunk.entries.empty()) how.progress(chunk.entries.back().number);
 }
@@ -311,8 +297,7 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
     while (chunk.entries.size() < chunkEntries) {
       if (!reader.Next(entry)) return false;
       chunk.Add(entry, pairs && changes != nullptr && FaultOf(entry) == WordFault::kNone
-                           ? NextVerdict(*changes, files, entry.etymon.text.view(),
-                                         entry.reflex.text.view())
+                           ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
                            : EarlierVerdict::kUnknown);
     }
     return true;

@@ -48,8 +48,16 @@ void VerdictChanges::ReadPrevious(const Directory& directory) {
   ReadPrevious(good ? std::move(*good) : std::string(), bad ? std::move(*bad) : std::string());
 }
 
+std::string_view VerdictChanges::Written(std::string_view cp437, std::string& slot) const {
+  if (files_ == nullptr || !files_->Utf8()) return cp437;
+  slot = files_->WordText(cp437);
+  return slot;
+}
+
 EarlierVerdict VerdictChanges::Next(std::string_view etymon, std::string_view reflex) {
   if (!previous_ || mismatch_) return EarlierVerdict::kUnknown;
+  etymon = Written(etymon, etymonText_);
+  reflex = Written(reflex, reflexText_);
   if (good_.Take(etymon, reflex)) return EarlierVerdict::kRight;
   if (bad_.Take(etymon, reflex)) return EarlierVerdict::kWrong;
   mismatch_ = true;
@@ -60,8 +68,10 @@ void VerdictChanges::Judged(EarlierVerdict before, bool okay, std::string_view e
                             std::string_view reflex, std::string_view derived) {
   if (before == EarlierVerdict::kUnknown || (before == EarlierVerdict::kRight) == okay) return;
   ++(okay ? nowRight_ : nowWrong_);
-  changes_.push_back({okay, std::string(etymon), std::string(reflex),
-                      okay ? std::string() : std::string(derived)});
+  std::string derivedText;
+  changes_.push_back({okay, std::string(Written(etymon, etymonText_)),
+                      std::string(Written(reflex, reflexText_)),
+                      okay ? std::string() : std::string(Written(derived, derivedText))});
 }
 
 ChangesBasis VerdictChanges::Basis() const {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ResultFiles.h"
 #include "platform/Directory.h"
 
 namespace kirvo {
@@ -24,6 +25,10 @@ enum class EarlierVerdict { kRight, kWrong, kUnknown };
 
 class VerdictChanges {
  public:
+  // The words are given as the run codes them (code page 437) and matched and written as the
+  // run's files write them (in UTF-8, for a UTF-8 list or a model with a character map).
+  void WordsAs(const ResultFiles& files) { files_ = &files; }
+
   // GOOD.OUT and BAD.OUT as they are before the run: their lines "etymon > reflex".
   void ReadPrevious(const Directory& directory);
   void ReadPrevious(std::string good, std::string bad);
@@ -60,6 +65,11 @@ class VerdictChanges {
     std::string etymon, reflex, derived;
   };
 
+  // A word as the files have it; the view is good until the next call for the same slot.
+  std::string_view Written(std::string_view cp437, std::string& slot) const;
+
+  const ResultFiles* files_ = nullptr;
+  std::string etymonText_, reflexText_;
   bool previous_ = false;
   bool mismatch_ = false;
   Lines good_, bad_;
