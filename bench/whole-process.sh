@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole-process figure: `kirvo run pair PEER` over the 200,000 pairs of PEER200K.PAR.gz,
-# from the start of the process to its exit, wall clock, the best of N runs on one core.
+# from the start of the process to its exit, wall clock, the best of N runs, on one core or on
+# every core of the machine (then with one job per core, the command's default).
 #
-#   bench/whole-process.sh path/to/kirvo [runs]
+#   bench/whole-process.sh path/to/kirvo [runs] [one|all]
 #
 # KIRVO_PEER_DIR names the folder of PEER.ALF, PEER.MAK, PEER.ORD and PEER200K.PAR.gz (by
 # default the shared folder beside the source tree). Each run must judge all 200,000 pairs
@@ -11,6 +12,8 @@ set -euo pipefail
 
 kirvo=${1:?usage: whole-process.sh path/to/kirvo [runs]}
 runs=${2:-15}
+cores=${3:-one}
+[[ $cores == one || $cores == all ]] || { echo "whole-process: cores must be one or all" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 peer=${KIRVO_PEER_DIR:-$here/../../shared/bench}
 kirvo=$(cd "$(dirname "$kirvo")" && pwd)/$(basename "$kirvo")
@@ -27,7 +30,9 @@ cd "$scratch"
 
 # One core, when the machine lets us choose it.
 pin=()
-if command -v taskset > /dev/null && taskset -c 0 true 2> /dev/null; then pin=(taskset -c 0); fi
+if [[ $cores == one ]] && command -v taskset > /dev/null && taskset -c 0 true 2> /dev/null; then
+  pin=(taskset -c 0)
+fi
 
 run() {
   "${pin[@]}" "$kirvo" run pair PEER < /dev/null > run.out 2> run.err
@@ -54,5 +59,6 @@ for ((i = 0; i < runs; i++)); do
   ns=$((end - start))
   if [[ -z $best || $ns -lt $best ]]; then best=$ns; fi
 done
-printf 'kirvo run pair PEER, 200000 pairs: %d.%03d ms (best of %d, wall clock%s)\n' \
-  $((best / 1000000)) $((best / 1000 % 1000)) "$runs" "${pin[*]:+, ${pin[*]}}"
+where=${pin[*]:-$(nproc) cores}
+printf 'kirvo run pair PEER, 200000 pairs: %d.%03d ms (best of %d, wall clock, %s)\n' \
+  $((best / 1000000)) $((best / 1000 % 1000)) "$runs" "$where"

@@ -101,8 +101,7 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
   word.unmapped = 0;
   SkipSeparators();
   if (source_.AtEnd()) return false;
-  constexpr std::size_t kKeptBytes = (MaxWordLength + 1) * 8;
-  BoundedString<kKeptBytes> utf8;
+  BoundedString<kKeptUtf8Bytes> utf8;
   uint64_t bytes = 0;
   for (int c = source_.Peek(); c >= 0 && !IsSeparator(static_cast<uint8_t>(c));
        c = source_.Peek()) {

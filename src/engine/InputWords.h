@@ -22,6 +22,9 @@ namespace kirvo {
 
 // As much of a word as a run ever shows or derives.
 inline constexpr std::size_t kKeptWordLength = 255;
+// As much of a word of a UTF-8 list as is turned into letters: the longest spelling of the
+// longest word a run accepts, and one letter more. The rest is only counted.
+inline constexpr std::size_t kKeptUtf8Bytes = (MaxWordLength + 1) * 8;
 
 struct ListWord {
   BoundedString<kKeptWordLength> text;  // its first bytes
@@ -70,6 +73,13 @@ class WordListReader {
     map_ = map != nullptr && !map->Empty() ? map : nullptr;
   }
   bool Utf8() const { return utf8_; }
+  // A reader of one block of a longer list (see ListBlocks.h): its entries are numbered on
+  // from `entriesBefore` and its lines from `line`, and no byte order mark is looked for.
+  void ContinueAt(uint64_t entriesBefore, uint64_t line) {
+    entries_ = entriesBefore;
+    line_ = line;
+    started_ = true;
+  }
 
   // The next entry, whatever its fault; false at the end of the list.
   bool Next(ListEntry& entry);

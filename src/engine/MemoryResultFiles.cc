@@ -6,15 +6,17 @@ namespace {
 
 class AppendSink : public OutputSink {
  public:
-  explicit AppendSink(std::string& text) : text_(text) {}
+  AppendSink(ResultTexts* const& texts, std::string ResultTexts::*text)
+      : texts_(texts), text_(text) {}
   std::optional<FileError> Write(std::string_view bytes) override {
-    text_.append(bytes);
+    (texts_->*text_).append(bytes);
     return std::nullopt;
   }
   std::optional<FileError> Commit() override { return std::nullopt; }
 
  private:
-  std::string& text_;
+  ResultTexts* const& texts_;
+  std::string ResultTexts::*text_;
 };
 
 }  // namespace
@@ -24,13 +26,13 @@ FileResult<InputFile> ResultTextsDirectory::Open(std::string_view name) const {
 }
 
 FileResult<OutputFile> ResultTextsDirectory::Create(std::string_view name) {
-  std::string* text = name == "TRACE.RAW"    ? &texts_.trace
-                      : name == "GOOD.OUT"   ? &texts_.good
-                      : name == "BAD.OUT"    ? &texts_.bad
-                      : name == "SINGLE.OUT" ? &texts_.single
-                                             : nullptr;
+  std::string ResultTexts::*text = name == "TRACE.RAW"    ? &ResultTexts::trace
+                                   : name == "GOOD.OUT"   ? &ResultTexts::good
+                                   : name == "BAD.OUT"    ? &ResultTexts::bad
+                                   : name == "SINGLE.OUT" ? &ResultTexts::single
+                                                          : nullptr;
   if (text == nullptr) return FileError{std::string(name), "is no file of a run's results"};
-  return OutputFile(std::string(name), std::make_unique<AppendSink>(*text));
+  return OutputFile(std::string(name), std::make_unique<AppendSink>(texts_, text));
 }
 
 }  // namespace kirvo

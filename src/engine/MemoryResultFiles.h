@@ -20,9 +20,14 @@ struct ResultTexts {
 };
 
 // Creates TRACE.RAW, GOOD.OUT, BAD.OUT and SINGLE.OUT as appends to the texts; nothing else.
+// The texts can be changed between writes, so that one set of files (with its buffers, made
+// once) writes the results of one part of a run after another.
 class ResultTextsDirectory : public Directory {
  public:
-  explicit ResultTextsDirectory(ResultTexts& texts) : texts_(texts) {}
+  explicit ResultTextsDirectory(ResultTexts& texts) : texts_(&texts) {}
+  // The texts the files append to from now on; what their buffers hold must have been
+  // flushed to the texts before.
+  void Into(ResultTexts& texts) { texts_ = &texts; }
 
   std::optional<std::string> Resolve(std::string_view) const override { return std::nullopt; }
   std::vector<std::string> FilesWithExtension(std::string_view) const override { return {}; }
@@ -31,7 +36,7 @@ class ResultTextsDirectory : public Directory {
   FileResult<OutputFile> Create(std::string_view name) override;
 
  private:
-  ResultTexts& texts_;
+  ResultTexts* texts_;
 };
 
 }  // namespace kirvo

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/ListBlocks.h"
 #include "engine/MemoryResultFiles.h"
 #include "platform/SpaceBarBackend.h"
 
@@ -15,74 +16,24 @@ namespace kirvo {
 
 namespace {
 
-// A run of consecutive entries of the list, and everything the run makes of them. The
-// entries are kept packed, their words' bytes side by side, so that a worker reads them in
-// few cache lines.
+// A block of the list, and everything the run makes of it.
 struct Chunk {
-  struct Entry {
-    uint64_t number;
-    uint64_t etymonLength, reflexLength;
-    std::size_t at;  // of the etymon's kept bytes in the text, the reflex's after them
-    uint16_t etymonKept, reflexKept;
-    bool etymonForeign, reflexForeign;
-    char32_t etymonUnmapped, reflexUnmapped;  // of a UTF-8 list
-    uint64_t line;
-    // Of a pair to derive: its verdict in the run before, which says whether the derived
-    // form must be kept.
-    EarlierVerdict before;
-  };
-
-  void Add(const ListEntry& entry, EarlierVerdict before) {
-    const std::string_view etymon = entry.etymon.text.view(), reflex = entry.reflex.text.view();
-    entries.push_back({entry.number, entry.etymon.length, entry.reflex.length, text.size(),
-                       static_cast<uint16_t>(etymon.size()), static_cast<uint16_t>(reflex.size()),
-                       entry.etymon.foreign, entry.reflex.foreign, entry.etymon.unmapped,
-                       entry.reflex.unmapped, entry.line, before});
-    text += etymon;
-    text += reflex;
-  }
-  std::string_view Etymon(const Entry& e) const {
-    return std::string_view(text).substr(e.at, e.etymonKept);
-  }
-  std::string_view Reflex(const Entry& e) const {
-    return std::string_view(text).substr(e.at + e.etymonKept, e.reflexKept);
-  }
-  void Unpack(const Entry& e, ListEntry& entry) const {
-    entry.number = e.number;
-    entry.etymon.text = Etymon(e);
-    entry.etymon.length = e.etymonLength;
-    entry.etymon.foreign = e.etymonForeign;
-    entry.reflex.text = Reflex(e);
-    entry.reflex.length = e.reflexLength;
-    entry.reflex.foreign = e.reflexForeign;
-    entry.etymon.unmapped = e.etymonUnmapped;
-    entry.reflex.unmapped = e.reflexUnmapped;
-    entry.line = e.line;
-  }
-
-  std::vector<Entry> entries;
-  std::string text;
-
-  struct Judged {
-    std::size_t at;
-    bool okay;
-    std::string derived;  // of a pair right before and wrong now
-  };
+  ListBlock block;
   ResultTexts texts;
   std::string side;
   std::vector<std::string> cautions;
-  std::vector<Judged> pairs;
-  uint64_t derived = 0;
+  std::vector<bool> verdicts;            // of the pairs judged, in list order: right or not
+  std::vector<std::string> wrongForms;   // the forms derived for the wrong ones, when asked
+  uint64_t derived = 0, right = 0;
   bool done = false;
 
   void Clear() {
-    entries.clear();
-    text.clear();
     texts.Clear();
     side.clear();
     cautions.clear();
-    pairs.clear();
-    derived = 0;
+    verdicts.clear();
+    wrongForms.clear();
+    derived = right = 0;
     done = false;
   }
 };
@@ -96,29 +47,33 @@ class CautionBuffer : public MessageLines {
 // One thread's world: the shared alphabet and model are only read.
 class Worker {
  public:
-  Worker(World& world, const ParallelBatch& how)
+  Worker(World& world, const ParallelBatch& how, const LetterSet& letters, bool keepWrongForms)
       : session_(world.session),
         world_{console_, world.directory, session_, world.catalogue, world.alphabet, world.model},
         derivation_(world_),
+        letters_(letters),
+        keepWrongForms_(keepWrongForms),
         listUtf8_(how.listIsUtf8),
         map_(how.map) {
     world_.messageLines = &cautions_;
     derivation_.FlagAffectedIn(&affected_);
     if (how.watcher) watcher_ = how.watcher(derivation_, side_);
+    // Creating a file in memory cannot fail. The files and their buffers serve every block.
+    (void)files_.Create(directory_,
+                        session_.pairMode ? RunKind::kPairBatch : RunKind::kSingletonBatch);
+    files_.SetUtf8(listUtf8_, map_);
+    derivation_.SetSink(&files_);
   }
 
   void Run(Chunk& chunk) {
     cautions_.lines = &chunk.cautions;
-    ResultTextsDirectory directory(chunk.texts);
-    ResultFiles files;
-    const bool pairs = session_.pairMode;
-    // Creating a file in memory cannot fail.
-    (void)files.Create(directory, pairs ? RunKind::kPairBatch : RunKind::kSingletonBatch);
-    files.SetUtf8(listUtf8_, map_);
-    derivation_.SetSink(&files);
-    for (std::size_t i = 0; i < chunk.entries.size(); ++i) Entry(chunk, i, files);
-    derivation_.SetSink(nullptr);
-    (void)files.Commit();
+    directory_.Into(chunk.texts);
+    TextSource source(chunk.block.bytes);
+    WordListReader reader(source, session_.pairMode, &letters_);
+    if (listUtf8_) reader.ReadAsUtf8(map_);
+    reader.ContinueAt(chunk.block.entriesBefore, chunk.block.line);
+    while (reader.Next(entry_)) Entry(chunk, files_);
+    files_.Flush();
     std::swap(side_, chunk.side);
     side_.clear();
   }
@@ -126,8 +81,7 @@ class Worker {
   const std::vector<bool>& Affected() const { return affected_; }
 
  private:
-  void Entry(Chunk& chunk, std::size_t i, ResultFiles& files) {
-    chunk.Unpack(chunk.entries[i], entry_);
+  void Entry(Chunk& chunk, ResultFiles& files) {
     const ListEntry& entry = entry_;
     if (const WordFault fault = FaultOf(entry); fault != WordFault::kNone) {
       ShowWordCaution(world_, entry, fault);
@@ -143,13 +97,16 @@ class Worker {
       if (watcher_) watcher_->SingletonDerived(entry);
       return;
     }
-    const bool keep = chunk.entries[i].before == EarlierVerdict::kRight;
     const PairVerdict verdict =
-        keep ? JudgePair(world_, derivation_, entry.reflex.text.view(), derivedWord_)
-             : JudgePair(world_, derivation_, entry.reflex.text.view());
+        keepWrongForms_ ? JudgePair(world_, derivation_, entry.reflex.text.view(), derivedWord_)
+                        : JudgePair(world_, derivation_, entry.reflex.text.view());
     const bool okay = verdict == PairVerdict::kOkay;
-    chunk.pairs.push_back(
-        {i, okay, keep && !okay ? DerivedForm(derivation_, derivedWord_) : std::string()});
+    chunk.verdicts.push_back(okay);
+    if (okay) {
+      ++chunk.right;
+    } else if (keepWrongForms_) {
+      chunk.wrongForms.push_back(DerivedForm(derivation_, derivedWord_));
+    }
     files.PairLine(okay, entry.etymon.text.view(), entry.reflex.text.view());
     if (watcher_) watcher_->PairJudged(entry, verdict);
   }
@@ -165,68 +122,116 @@ class Worker {
   std::vector<bool> affected_;
   SegmentWord derivedWord_;
   ListEntry entry_;
+  ResultTexts noTexts_;
+  ResultTextsDirectory directory_{noTexts_};
+  ResultFiles files_;
+  const LetterSet& letters_;
+  bool keepWrongForms_;
   bool listUtf8_;
   const CharacterMap* map_;
 };
 
-// The chunks handed to the workers, in the order they were read.
-class ChunkQueue {
+// The blocks of the list on their way: each worker cuts the next block itself when it wants
+// work (cutting is far quicker than deriving, so the cut is never long waited for), and the
+// calling thread takes the blocks in list order as they are done, writes them and gives them
+// back. At most `most` are on their way, so memory stays bounded however long the list.
+class ChunkPipeline {
  public:
-  void Push(Chunk* chunk) {
+  ChunkPipeline(ListBlockCutter& cutter, std::size_t most) : cutter_(cutter), most_(most) {}
+
+  // A worker's next block, cut from the list; null at the end of the list or once closed.
+  Chunk* Cut() {
+    std::lock_guard cutting(cutting_);
+    Chunk* chunk = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      room_.wait(lock, [this] { return closed_ || ended_ || !spare_.empty() || made_ < most_; });
+      if (closed_ || ended_) return nullptr;
+      if (spare_.empty()) {
+        chunks_.push_back(std::make_unique<Chunk>());
+        ++made_;
+        chunk = chunks_.back().get();
+      } else {
+        chunk = spare_.back();
+        spare_.pop_back();
+      }
+    }
+    chunk->Clear();
+    const bool cut = cutter_.Next(chunk->block);
     {
       std::lock_guard lock(mutex_);
-      todo_.push_back(chunk);
+      if (cut) {
+        order_.push_back(chunk);
+      } else {
+        ended_ = true;
+        spare_.push_back(chunk);
+      }
     }
-    work_.notify_one();
-  }
-  // The next chunk to derive; null once the queue is closed.
-  Chunk* Take() {
-    std::unique_lock lock(mutex_);
-    work_.wait(lock, [this] { return closed_ || !todo_.empty(); });
-    if (closed_) return nullptr;
-    Chunk* chunk = todo_.front();
-    todo_.pop_front();
-    return chunk;
+    if (!cut) done_.notify_all();
+    return cut ? chunk : nullptr;
   }
   void Done(Chunk& chunk) {
     {
       std::lock_guard lock(mutex_);
       chunk.done = true;
     }
-    finished_.notify_all();
+    done_.notify_all();
   }
-  void WaitDone(const Chunk& chunk) {
+  // The oldest block once it is done; null when every block has been taken.
+  Chunk* Oldest() {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&chunk] { return chunk.done; });
+    done_.wait(lock, [this] { return (!order_.empty() && order_.front()->done) ||
+                                     (order_.empty() && (ended_ || closed_)); });
+    if (order_.empty()) return nullptr;
+    Chunk* chunk = order_.front();
+    order_.pop_front();
+    return chunk;
   }
-  // Chunks not yet taken are dropped; the workers finish the ones they hold.
+  void GiveBack(Chunk& chunk) {
+    {
+      std::lock_guard lock(mutex_);
+      spare_.push_back(&chunk);
+    }
+    room_.notify_one();
+  }
+  // No more blocks are cut; the workers finish the ones they hold.
   void Close() {
     {
       std::lock_guard lock(mutex_);
       closed_ = true;
     }
-    work_.notify_all();
+    room_.notify_all();
+    done_.notify_all();
   }
 
  private:
+  ListBlockCutter& cutter_;
+  const std::size_t most_;
+  std::mutex cutting_;  // held while a block is cut, so blocks join `order_` in list order
   std::mutex mutex_;
-  std::condition_variable work_, finished_;
-  std::deque<Chunk*> todo_;
-  bool closed_ = false;
+  std::condition_variable room_, done_;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::vector<Chunk*> spare_;
+  std::deque<Chunk*> order_;
+  std::size_t made_ = 0;
+  bool ended_ = false, closed_ = false;
 };
 
-// The workers and their threads; closing the queue and joining them before anything they
+// The workers and their threads; closing the pipeline and joining them before anything they
 // touch goes.
 class WorkerPool {
  public:
-  WorkerPool(World& world, const ParallelBatch& how, ChunkQueue& queue) : queue_(queue) {
+  WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters,
+             bool keepWrongForms, ChunkPipeline& pipeline)
+      : pipeline_(pipeline) {
     const int jobs = std::max(1, how.jobs);
-    for (int i = 0; i < jobs; ++i) workers_.push_back(std::make_unique<Worker>(world, how));
+    for (int i = 0; i < jobs; ++i)
+      workers_.push_back(std::make_unique<Worker>(world, how, letters, keepWrongForms));
     for (auto& worker : workers_)
       threads_.emplace_back([this, w = worker.get()] {
-        while (Chunk* chunk = queue_.Take()) {
+        while (Chunk* chunk = pipeline_.Cut()) {
           w->Run(*chunk);
-          queue_.Done(*chunk);
+          pipeline_.Done(*chunk);
         }
       });
   }
@@ -235,7 +240,7 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   void Join() {
-    queue_.Close();
+    pipeline_.Close();
     for (std::thread& thread : threads_)
       if (thread.joinable()) thread.join();
   }
@@ -249,7 +254,7 @@ class WorkerPool {
   }
 
  private:
-  ChunkQueue& queue_;
+  ChunkPipeline& pipeline_;
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<std::thread> threads_;
 };
@@ -264,16 +269,13 @@ void WriteChunk(World& world, const Chunk& chunk, ResultFiles& files, const Para
       {"SINGLE.OUT", &chunk.texts.single},
   };
   for (const auto& [name, text] : texts)
-    if (OutputFile* file = files.File(name); file != nullptr && !text->empty()) file->Write(*text);
-  if (how.sideFile != nullptr && !chunk.side.empty()) how.sideFile->Write(chunk.side);
-  for (const Chunk::Judged& pair : chunk.pairs) {
-    ++(pair.okay ? outcome.right : outcome.wrong);
-    if (changes == nullptr) continue;
-    const Chunk::Entry& entry = chunk.entries[pair.at];
-    changes->Judged(entry.before, pair.okay, chunk.Etymon(entry), chunk.Reflex(entry),
-                    pair.derived);
-  }
-  if (how.progress && !chunk.entries.empty()) how.progress(chunk.entries.back().number);
+    if (OutputFile* file = files.File(name); file != nullptr) file->WriteGathered(*text);
+  if (how.sideFile != nullptr) how.sideFile->WriteGathered(chunk.side);
+  outcome.right += chunk.right;
+  outcome.wrong += chunk.verdicts.size() - chunk.right;
+  if (changes != nullptr)
+    changes->JudgedLines(chunk.texts.good, chunk.texts.bad, chunk.verdicts, chunk.wrongForms);
+  if (how.progress) how.progress(chunk.block.entriesBefore + chunk.block.entries);
 }
 
 }  // namespace
@@ -285,62 +287,27 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
   how.map = files.Map();
   const bool pairs = world.session.pairMode;
   const LetterSet letters(world.alphabet.LetterString.view());
-  TextSource source(input);
-  WordListReader reader(source, pairs, &letters);
-  if (how.listIsUtf8) reader.ReadAsUtf8(how.map);
-  const std::size_t chunkEntries = std::max<std::size_t>(1, how.chunkEntries);
-
-  // Fills a chunk from the list; false when the list ended before it was full. The verdicts
-  // of the run before are matched here, in list order, as the one-thread loop matches them.
-  ListEntry entry;
-  const auto fill = [&](Chunk& chunk) {
-    while (chunk.entries.size() < chunkEntries) {
-      if (!reader.Next(entry)) return false;
-      chunk.Add(entry, pairs && changes != nullptr && FaultOf(entry) == WordFault::kNone
-                           ? changes->Next(entry.etymon.text.view(), entry.reflex.text.view())
-                           : EarlierVerdict::kUnknown);
-    }
-    return true;
-  };
+  ListBlockCutter cutter(input, pairs, how.listIsUtf8, how.blockBytes);
+  // The forms derived for wrong pairs are kept only where they may be listed as now wrong.
+  const bool keepWrongForms = pairs && changes != nullptr && changes->Comparing();
 
   RunOutcome outcome;
   uint64_t derived = 0;
-  ChunkQueue queue;
-  std::deque<std::unique_ptr<Chunk>> inFlight;
-  std::vector<std::unique_ptr<Chunk>> spare;
+  // Enough blocks on their way that no worker waits while the oldest one is written.
+  ChunkPipeline pipeline(cutter, 2 * static_cast<std::size_t>(std::max(1, how.jobs)));
   {
-    WorkerPool pool(world, how, queue);
-    // Enough chunks ahead that no worker waits while the oldest one is written.
-    const std::size_t ahead = 2 * static_cast<std::size_t>(std::max(1, how.jobs));
-    bool ended = false;
-    for (;;) {
-      while (!ended && inFlight.size() < ahead) {
-        std::unique_ptr<Chunk> chunk;
-        if (spare.empty()) {
-          chunk = std::make_unique<Chunk>();
-        } else {
-          chunk = std::move(spare.back());
-          spare.pop_back();
-        }
-        chunk->Clear();
-        ended = !fill(*chunk);
-        if (chunk->entries.empty()) break;
-        queue.Push(chunk.get());
-        inFlight.push_back(std::move(chunk));
-      }
-      if (inFlight.empty()) break;
-      queue.WaitDone(*inFlight.front());
-      WriteChunk(world, *inFlight.front(), files, how, changes, outcome);
-      derived += inFlight.front()->derived;
-      spare.push_back(std::move(inFlight.front()));
-      inFlight.pop_front();
+    WorkerPool pool(world, how, letters, keepWrongForms, pipeline);
+    while (Chunk* chunk = pipeline.Oldest()) {
+      WriteChunk(world, *chunk, files, how, changes, outcome);
+      derived += chunk->derived;
+      pipeline.GiveBack(*chunk);
       // A full disk shows at once; going on would only lose more of the run.
       if (files.FirstError()) break;
     }
     pool.Join();
     pool.FlagAffected(world.model);
   }
-  outcome.entries = reader.EntriesRead();
+  outcome.entries = cutter.EntriesRead();
   outcome.setAside = outcome.entries - derived;
   return outcome;
 }

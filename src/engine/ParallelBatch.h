@@ -1,6 +1,7 @@
 #pragma once
 // A Pair or Singleton Batch run without a screen, its words derived on several threads. The
-// calling thread reads the list in chunks; each worker derives and judges whole chunks in a
+// calling thread cuts the list into blocks of whole entries; each worker reads, derives and
+// judges whole blocks in a
 // world of its own (a console that never waits, a copy of the session, the alphabet and the
 // model shared for reading), into memory; the calling thread writes the chunks in list order.
 // The files, the cautions, the side text and the rules' affected flags are what the one-thread
@@ -17,7 +18,8 @@ namespace kirvo {
 
 struct ParallelBatch {
   int jobs = 1;
-  std::size_t chunkEntries = 1024;
+  // Of the list's bytes, in each block a worker reads and derives.
+  std::size_t blockBytes = 32768;
   // A worker's watcher, for its own derivation; what it writes to `side` goes to sideFile.
   // Its Stopped is never asked: nothing stops a run without a screen.
   std::function<std::unique_ptr<BatchWatcher>(Derivation& derivation, std::string& side)> watcher;

@@ -110,6 +110,11 @@ std::optional<FileError> ResultFiles::FirstError() const {
   return std::nullopt;
 }
 
+void ResultFiles::Flush() {
+  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_})
+    if (*f) (*f)->Flush();
+}
+
 std::optional<FileError> ResultFiles::Commit() {
   std::optional<FileError> error = FirstError();
   for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_}) {

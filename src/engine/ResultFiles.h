@@ -52,6 +52,9 @@ class ResultFiles : public DerivationSink {
     return file ? &*file : nullptr;
   }
 
+  // What the files buffer goes to their sinks now.
+  void Flush();
+
   // The first write that failed so far (a full disk), if any.
   std::optional<FileError> FirstError() const;
   // Puts the files in their places. When a write had failed none is; otherwise the first

@@ -1,5 +1,7 @@
 #include "engine/VerdictChanges.h"
 
+#include <algorithm>
+
 namespace kirvo {
 
 namespace {
@@ -18,19 +20,30 @@ bool VerdictChanges::Lines::Ended() const {
   return text.find_first_not_of("\r\n", at) == std::string::npos;
 }
 
-// The files are read back as the run wrote them: one "etymon > reflex" a line, so the next
-// line is compared where it stands rather than searched for.
-bool VerdictChanges::Lines::Take(std::string_view etymon, std::string_view reflex) {
+std::size_t VerdictChanges::Lines::NextLine() const {
   std::size_t start = at;
   while (start < text.size() && (text[start] == '\r' || text[start] == '\n')) ++start;
+  return start;
+}
+
+// The files are read back as the run wrote them: one "etymon > reflex" a line, so the next
+// line is compared where it stands rather than searched for.
+std::size_t VerdictChanges::Lines::EndOf(std::string_view etymon, std::string_view reflex) const {
+  const std::size_t start = NextLine();
   const std::size_t length = etymon.size() + kSeparator.size() + reflex.size();
-  if (text.size() - start < length) return false;
+  if (text.size() - start < length) return std::string::npos;
   const std::string_view line = std::string_view(text).substr(start, length);
   if (!line.starts_with(etymon) || line.substr(etymon.size(), kSeparator.size()) != kSeparator ||
       !line.ends_with(reflex))
-    return false;
+    return std::string::npos;
   const std::size_t end = start + length;
-  if (end < text.size() && text[end] != '\r' && text[end] != '\n') return false;
+  if (end < text.size() && text[end] != '\r' && text[end] != '\n') return std::string::npos;
+  return end;
+}
+
+bool VerdictChanges::Lines::Take(std::string_view etymon, std::string_view reflex) {
+  const std::size_t end = EndOf(etymon, reflex);
+  if (end == std::string::npos) return false;
   at = end;
   return true;
 }
@@ -56,8 +69,11 @@ std::string_view VerdictChanges::Written(std::string_view cp437, std::string& sl
 
 EarlierVerdict VerdictChanges::Next(std::string_view etymon, std::string_view reflex) {
   if (!previous_ || mismatch_) return EarlierVerdict::kUnknown;
-  etymon = Written(etymon, etymonText_);
-  reflex = Written(reflex, reflexText_);
+  return NextWritten(Written(etymon, etymonText_), Written(reflex, reflexText_));
+}
+
+EarlierVerdict VerdictChanges::NextWritten(std::string_view etymon, std::string_view reflex) {
+  if (!previous_ || mismatch_) return EarlierVerdict::kUnknown;
   if (good_.Take(etymon, reflex)) return EarlierVerdict::kRight;
   if (bad_.Take(etymon, reflex)) return EarlierVerdict::kWrong;
   mismatch_ = true;
@@ -67,11 +83,71 @@ EarlierVerdict VerdictChanges::Next(std::string_view etymon, std::string_view re
 void VerdictChanges::Judged(EarlierVerdict before, bool okay, std::string_view etymon,
                             std::string_view reflex, std::string_view derived) {
   if (before == EarlierVerdict::kUnknown || (before == EarlierVerdict::kRight) == okay) return;
+  JudgedWritten(before, okay, Written(etymon, etymonText_), Written(reflex, reflexText_),
+                derived);
+}
+
+void VerdictChanges::JudgedWritten(EarlierVerdict before, bool okay, std::string_view etymon,
+                                   std::string_view reflex, std::string_view derived) {
+  if (before == EarlierVerdict::kUnknown || (before == EarlierVerdict::kRight) == okay) return;
   ++(okay ? nowRight_ : nowWrong_);
   std::string derivedText;
-  changes_.push_back({okay, std::string(Written(etymon, etymonText_)),
-                      std::string(Written(reflex, reflexText_)),
+  changes_.push_back({okay, std::string(etymon), std::string(reflex),
                       okay ? std::string() : std::string(Written(derived, derivedText))});
+}
+
+// Usually a run changes few verdicts: where the old files go on with exactly the part's lines,
+// every pair of it is matched with its own line, and only a wrong pair after the part's last
+// right one could instead match the next line of GOOD.OUT (which then stands past the part's
+// lines); that is checked on its own.
+bool VerdictChanges::TakeUnchanged(std::string_view good, std::string_view bad,
+                                   const std::vector<bool>& okay) {
+  const std::size_t goodAt = good.empty() ? good_.at : good_.NextLine();
+  const std::size_t badAt = bad.empty() ? bad_.at : bad_.NextLine();
+  if (std::string_view(good_.text).substr(goodAt, good.size()) != good ||
+      std::string_view(bad_.text).substr(badAt, bad.size()) != bad)
+    return false;
+  const std::size_t goodWas = good_.at;
+  good_.at = goodAt + good.size();
+  const auto lastRight = std::find(okay.rbegin(), okay.rend(), true);
+  std::size_t wrongAfter = static_cast<std::size_t>(lastRight - okay.rbegin());
+  // The lines of those wrong pairs are the last of the part's BAD.OUT lines.
+  std::string_view lines = bad;
+  for (; wrongAfter > 0; --wrongAfter) {
+    lines.remove_suffix(kLineEnd.size());
+    const std::size_t lineStart = lines.rfind(kLineEnd);
+    const std::string_view line =
+        lines.substr(lineStart == std::string_view::npos ? 0 : lineStart + kLineEnd.size());
+    const std::size_t separator = line.find(kSeparator);
+    if (good_.EndOf(line.substr(0, separator), line.substr(separator + kSeparator.size())) !=
+        std::string::npos) {
+      good_.at = goodWas;
+      return false;
+    }
+    lines.remove_suffix(line.size());
+  }
+  bad_.at = badAt + bad.size();
+  return true;
+}
+
+void VerdictChanges::JudgedLines(std::string_view good, std::string_view bad,
+                                 const std::vector<bool>& okay,
+                                 const std::vector<std::string>& wrongForms) {
+  if (!Comparing() || TakeUnchanged(good, bad, okay)) return;
+  std::size_t wrong = 0;
+  for (bool right : okay) {
+    std::string_view& lines = right ? good : bad;
+    const std::size_t end = std::min(lines.find(kLineEnd), lines.size());
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(std::min(lines.size(), end + kLineEnd.size()));
+    // Words hold no blank, so the first " > " follows the etymon.
+    const std::size_t separator = line.find(kSeparator);
+    const std::string_view etymon = line.substr(0, separator);
+    const std::string_view reflex = line.substr(separator + kSeparator.size());
+    const EarlierVerdict before = NextWritten(etymon, reflex);
+    JudgedWritten(before, right, etymon, reflex, right ? std::string_view() : wrongForms[wrong]);
+    if (!right) ++wrong;
+  }
 }
 
 ChangesBasis VerdictChanges::Basis() const {

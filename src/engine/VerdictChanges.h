@@ -40,6 +40,15 @@ class VerdictChanges {
   // After it is judged.
   void Judged(EarlierVerdict before, bool okay, std::string_view etymon, std::string_view reflex,
               std::string_view derived);
+  // The same for a part of the run judged elsewhere, in list order, given as its files have
+  // it: `good` and `bad` the lines the part wrote to GOOD.OUT and BAD.OUT, `okay` the
+  // verdicts of its pairs, `wrongForms` the derived forms of its wrong pairs (code page 437).
+  void JudgedLines(std::string_view good, std::string_view bad, const std::vector<bool>& okay,
+                   const std::vector<std::string>& wrongForms);
+  // Whether the pairs are still compared with the run before: only then does Judged want the
+  // derived forms.
+  bool Comparing() const { return previous_ && !mismatch_; }
+
   // A run stopped before the end of its list compares nothing.
   void Interrupted() { mismatch_ = true; }
 
@@ -57,6 +66,10 @@ class VerdictChanges {
     std::string text;
     std::size_t at = 0;
     bool Ended() const;
+    // Where the next line starts, past the line breaks before it.
+    std::size_t NextLine() const;
+    // Where the line of the pair ends, if it is the next line (npos if not).
+    std::size_t EndOf(std::string_view etymon, std::string_view reflex) const;
     // Whether the next line is the pair; if so it is taken.
     bool Take(std::string_view etymon, std::string_view reflex);
   };
@@ -64,6 +77,14 @@ class VerdictChanges {
     bool nowOkay;
     std::string etymon, reflex, derived;
   };
+
+  // Next and Judged for words as the files have them.
+  EarlierVerdict NextWritten(std::string_view etymon, std::string_view reflex);
+  void JudgedWritten(EarlierVerdict before, bool okay, std::string_view etymon,
+                     std::string_view reflex, std::string_view derived);
+  // The lines of a part that kept every verdict, taken at once; false (nothing taken) when
+  // they cannot be.
+  bool TakeUnchanged(std::string_view good, std::string_view bad, const std::vector<bool>& okay);
 
   // A word as the files have it; the view is good until the next call for the same slot.
   std::string_view Written(std::string_view cp437, std::string& slot) const;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -43,6 +44,23 @@ bool InputFile::Fill() {
     if (n < 0 && errno == EINTR) continue;
     eof_ = true;
     return false;
+  }
+}
+
+std::size_t InputFile::Read(char* into, std::size_t n) {
+  if (pos_ < len_) {
+    const std::size_t taken = std::min(n, len_ - pos_);
+    std::copy_n(buf_.data() + pos_, taken, into);
+    pos_ += taken;
+    return taken;
+  }
+  if (fd_ < 0 || eof_) return 0;
+  for (;;) {
+    const ssize_t got = read(fd_, into, n);
+    if (got > 0) return static_cast<std::size_t>(got);
+    if (got < 0 && errno == EINTR) continue;
+    eof_ = true;
+    return 0;
   }
 }
 

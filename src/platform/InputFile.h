@@ -34,6 +34,9 @@ class InputFile {
   // reader that scans a block at a time; Skip takes n of them.
   std::string_view Buffered() const { return {buf_.data() + pos_, len_ - pos_}; }
   void Skip(std::size_t n) { pos_ += n; }
+  // Up to n bytes into `into`, the buffered ones first, else read straight into it; 0 at the
+  // end of the file.
+  std::size_t Read(char* into, std::size_t n);
   void Close();
 
  private:

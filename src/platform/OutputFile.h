@@ -50,6 +50,13 @@ class OutputFile {
     }
     buf_[used_++] = c;
   }
+  // A piece gathered elsewhere, written as it is after what is buffered: no copy.
+  void WriteGathered(std::string_view bytes) {
+    Drain();
+    if (!error_ && sink_ && !bytes.empty()) error_ = sink_->Write(bytes);
+  }
+  // What is buffered goes to the sink now.
+  void Flush() { Drain(); }
   // The first error met so far, if any (writes after an error are dropped).
   const std::optional<FileError>& Error() const { return error_; }
   // Flushes and puts the file in place; returns the first error met, if any.

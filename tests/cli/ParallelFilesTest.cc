@@ -69,8 +69,8 @@ TEST(ParallelFiles, DemoWithCautionsAndChanges) {
   demo.dir.Write("SPANISH.PAR", manyPairs);
   demo.dir.Write("SPANISH.SNG", manySingles);
   ASSERT_EQ(demo.Command({"run", "pair", "SPANISH", "--jobs", "1"}).status, kExitWrong);
-  const std::string good = demo.dir.Read("GOOD.OUT");
-  demo.dir.Write("GOOD.OUT", demo.dir.Read("BAD.OUT"));
+  const std::string good = demo.dir.Read("GOOD.OUT"), bad = demo.dir.Read("BAD.OUT");
+  demo.dir.Write("GOOD.OUT", bad);
   demo.dir.Write("BAD.OUT", good);
   for (const auto& command : kCommands) {
     SCOPED_TRACE(command[0] + " " + command[1]);
@@ -79,6 +79,22 @@ TEST(ParallelFiles, DemoWithCautionsAndChanges) {
   const JobsRun run = RunWithJobs(demo.dir.Path(), "SPANISH", {"run", "pair"}, 8);
   EXPECT_NE(run.err.find("cannot insert"), std::string::npos);
   EXPECT_NE(run.files[5].find("now wrong"), std::string::npos) << run.files[5];
+
+  // The files of the run before as it left them: nothing changed. Then one pair taken out of
+  // GOOD.OUT and put first in BAD.OUT: the pairs match up to it and no further.
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "one pair moved" : "as they were");
+    std::string before = good, beforeBad = bad;
+    if (moved) {
+      const std::size_t line = good.find("\r\n", good.size() / 2) + 2;
+      const std::size_t end = good.find("\r\n", line) + 2;
+      before = good.substr(0, line) + good.substr(end);
+      beforeBad = good.substr(line, end - line) + bad;
+    }
+    demo.dir.Write("GOOD.OUT", before);
+    demo.dir.Write("BAD.OUT", beforeBad);
+    ExpectSameWithAnyJobs(demo.dir.Path(), "SPANISH", {"run", "pair"});
+  }
 }
 
 TEST(ParallelFiles, PeerModel) {

@@ -2,7 +2,11 @@
 // runs that have nothing to compare with.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/VerdictChanges.h"
 
@@ -74,6 +78,71 @@ TEST(VerdictChangesTest, NothingIsInventedWithoutTheSamePairs) {
       EXPECT_EQ(c.changes.SummaryLine(),
                 "0 pairs now right, 0 now wrong since the last run; see CHANGES.OUT");
     }
+  }
+}
+
+
+// A parallel run hands over its verdicts a block at a time, as the lines it wrote; what it
+// makes of them must be what the pair-by-pair matching makes, whatever the blocks. The runs
+// are random: few words, so that pairs come twice; a list sometimes edited since the run
+// before; verdicts that depend on the pair only, as a run's do, some flipped since. Old files
+// now and then carry blank lines, which only the pair-by-pair matching steps over, and now and
+// then give the same pair both verdicts, as only a file edited by hand can.
+TEST(VerdictChangesTest, VerdictsByBlocksMatchPairByPair) {
+  const char* runs = std::getenv("KIRVO_PROPERTY_RUNS");
+  const int count = runs != nullptr ? std::max(1, std::atoi(runs)) : 300;
+  std::mt19937 random(1225);
+  const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const std::vector<std::string> etymons = {"a", "b", "ca", "dab"}, reflexes = {"x", "yy"};
+  for (int run = 0; run < count; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    std::vector<std::pair<std::string, std::string>> pairs(pick(12));
+    for (auto& p : pairs) p = {etymons[pick(etymons.size())], reflexes[pick(reflexes.size())]};
+    std::map<std::pair<std::string, std::string>, bool> before, now;
+    for (const auto& p : pairs) before.emplace(p, pick(2) == 0);
+    std::string good, bad;
+    const bool byHand = pick(3) == 0;
+    for (const auto& p : pairs) {
+      ((byHand ? pick(2) == 0 : before[p]) ? good : bad) += p.first + " > " + p.second + "\r\n";
+      if (pick(20) == 0) (pick(2) == 0 ? good : bad) += "\r\n";
+    }
+    if (pick(3) == 0 && !pairs.empty()) {
+      const std::size_t at = pick(pairs.size());
+      if (pick(2) == 0) {
+        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(at));
+      } else {
+        pairs.insert(pairs.begin() + static_cast<std::ptrdiff_t>(at),
+                     {etymons[pick(etymons.size())], reflexes[pick(reflexes.size())]});
+      }
+    }
+    for (const auto& p : pairs) {
+      const auto was = before.find(p);
+      now.emplace(p, was != before.end() && pick(4) != 0 ? was->second : pick(2) == 0);
+    }
+
+    VerdictChanges oneByOne, byBlocks;
+    oneByOne.ReadPrevious(good, bad);
+    byBlocks.ReadPrevious(good, bad);
+    for (const auto& p : pairs) {
+      const bool okay = now[p];
+      const EarlierVerdict earlier = oneByOne.Next(p.first, p.second);
+      oneByOne.Judged(earlier, okay, p.first, p.second, "d" + p.first);
+    }
+    for (std::size_t from = 0; from < pairs.size();) {
+      const std::size_t to = std::min(pairs.size(), from + 1 + pick(4));
+      std::string blockGood, blockBad;
+      std::vector<bool> okay;
+      std::vector<std::string> wrongForms;
+      for (std::size_t i = from; i < to; ++i) {
+        const bool right = now[pairs[i]];
+        okay.push_back(right);
+        (right ? blockGood : blockBad) += pairs[i].first + " > " + pairs[i].second + "\r\n";
+        if (!right) wrongForms.push_back("d" + pairs[i].first);
+      }
+      byBlocks.JudgedLines(blockGood, blockBad, okay, wrongForms);
+      from = to;
+    }
+    ASSERT_EQ(byBlocks.FileText(), oneByOne.FileText()) << "GOOD.OUT\n" << good << "BAD.OUT\n" << bad;
   }
 }
 

@@ -1,0 +1,146 @@
+// A list cut into blocks and read block by block gives the entries the list read whole gives:
+// their words, numbers, lines and faults, whatever the list and wherever the cuts fall.
+// KIRVO_PROPERTY_RUNS sets how many random lists are tried.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/InputWords.h"
+#include "engine/ListBlocks.h"
+#include "platform/InputFile.h"
+
+namespace kirvo::testing {
+namespace {
+
+using namespace std::string_literals;
+
+int Runs() {
+  const char* runs = std::getenv("KIRVO_PROPERTY_RUNS");
+  return runs != nullptr ? std::max(1, std::atoi(runs)) : 300;
+}
+
+// An entry as a run sees it: what is derived, or why it is set aside and what the caution says.
+std::string Shown(const ListEntry& e, bool pairMode) {
+  const WordFault fault = FaultOf(e);
+  std::string out = std::to_string(e.number) + "@" + std::to_string(e.line) + ":" +
+                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str();
+  if (fault == WordFault::kUnmapped)
+    out += "U" + std::to_string(e.etymon.unmapped ? e.etymon.unmapped : e.reflex.unmapped);
+  if (pairMode && fault == WordFault::kNone) out += "/" + e.reflex.text.str();
+  return out + "\n";
+}
+
+std::string ReadWhole(std::string_view list, bool pairMode, bool utf8, const LetterSet& letters) {
+  TextSource source(list);
+  WordListReader reader(source, pairMode, &letters);
+  if (utf8) reader.ReadAsUtf8();
+  std::string out;
+  ListEntry e;
+  while (reader.Next(e)) out += Shown(e, pairMode);
+  return out + "entries " + std::to_string(reader.EntriesRead());
+}
+
+// The list is read from a file, which comes in pieces of its buffer's size, so that an entry
+// can outgrow what has been read of it.
+std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8,
+                         const LetterSet& letters, std::size_t target) {
+  char name[] = "/tmp/kirvo-list-XXXXXX";
+  const int fd = mkstemp(name);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(write(fd, list.data(), list.size()), static_cast<ssize_t>(list.size()));
+  lseek(fd, 0, SEEK_SET);
+  unlink(name);
+  InputFile file(fd);
+  ListBlockCutter cutter(file, pairMode, utf8, target);
+  std::string out;
+  ListBlock block;
+  uint64_t entries = 0;
+  while (cutter.Next(block)) {
+    EXPECT_EQ(block.entriesBefore, entries);
+    TextSource blockSource(block.bytes);
+    WordListReader reader(blockSource, pairMode, &letters);
+    if (utf8) reader.ReadAsUtf8();
+    reader.ContinueAt(block.entriesBefore, block.line);
+    ListEntry e;
+    while (reader.Next(e)) out += Shown(e, pairMode);
+    EXPECT_EQ(reader.EntriesRead(), block.entriesBefore + block.entries);
+    entries += block.entries;
+  }
+  return out + "entries " + std::to_string(cutter.EntriesRead());
+}
+
+TEST(ListBlocks, CasesReadAsTheWholeList) {
+  const LetterSet letters("abcdefghijklmnopqrstuvwxyz");
+  const std::string longWord(100000, 'a');
+  const std::string longForeign = std::string(600, 'b') + "Q" + std::string(40000, 'c');
+  struct Case {
+    const char* what;
+    std::string list;
+  };
+  const std::vector<Case> cases = {
+      {"empty", ""},
+      {"only separators", " \r\n\r\n   \n"},
+      {"one etymon without reflex", "pata"},
+      {"pairs across the cut", "pata pada\r\nmi mi\r\nkasa kaza\r\n"},
+      {"a Ctrl-Z inside a word", "pata pada mi\x1Ami mi"},
+      {"a Ctrl-Z first", "\x1Apata pada"},
+      {"a word of 100,000 letters", "pa pa " + longWord + " ta ka ka"},
+      {"its reflex that long", "pa " + longWord + "\r\nka ka"},
+      {"a foreign letter past the first 512 bytes", longForeign + " x ka ka"},
+      {"separators 100,000 long inside a pair", "pa" + std::string(100000, '\n') + "pa ka ka"},
+      {"the list ending in a long word", "ka ka " + longWord},
+      {"a byte order mark", "\xEF\xBB\xBFpata pada mi mi"},
+      {"half a byte order mark", "\xEF\xBBpata pada"},
+      {"a thousand words of one letter", [] {
+         std::string many;
+         for (int i = 0; i < 1000; ++i) many += "a ";
+         return many;
+       }()},
+      {"foreign bytes and tabs", "pA\tta pa\xC3\xA1 mi mi"},
+  };
+  for (const Case& c : cases)
+    for (bool pairMode : {true, false})
+      for (bool utf8 : {false, true})
+        for (std::size_t target : {1, 3, 7, 64, 32768}) {
+          SCOPED_TRACE(std::string(c.what) + (pairMode ? ", pairs" : ", singletons") +
+                       (utf8 ? ", UTF-8" : "") + ", target " + std::to_string(target));
+          EXPECT_EQ(ReadInBlocks(c.list, pairMode, utf8, letters, target),
+                    ReadWhole(c.list, pairMode, utf8, letters));
+        }
+}
+
+TEST(ListBlocks, RandomListsReadAsTheWholeList) {
+  const LetterSet letters("abcxyz\xA0");
+  // Letters, foreign bytes, separators of every kind, UTF-8 pieces (a precomposed letter, a
+  // combining mark, a character code page 437 lacks), now and then a Ctrl-Z or a long run.
+  const std::vector<std::string> pieces = {"a",  "b", "c",      "x",    "Q",       "\t",
+                                           " ",  " ", "\r\n",   "\n",   "\r",      "\xC3\xA1",
+                                           "\xCC\x81", "\xCA\x83", "\xA0", "\xEF\xBB\xBF"};
+  std::mt19937 random(20261225);
+  for (int run = 0; run < Runs(); ++run) {
+    std::string list;
+    const int length = static_cast<int>(random() % 400);
+    for (int i = 0; i < length; ++i) {
+      const auto pick = random() % 1000;
+      if (pick == 0) {
+        list += '\x1A';
+      } else if (pick < 4) {
+        list += std::string(600 + random() % 20000, pick == 1 ? ' ' : 'a');
+      } else {
+        list += pieces[random() % pieces.size()];
+      }
+    }
+    const bool pairMode = random() % 2 == 0;
+    const bool utf8 = random() % 2 == 0;
+    const std::size_t target = 1 + random() % 200;
+    SCOPED_TRACE("run " + std::to_string(run));
+    ASSERT_EQ(ReadInBlocks(list, pairMode, utf8, letters, target),
+              ReadWhole(list, pairMode, utf8, letters));
+  }
+}
+
+}  // namespace
+}  // namespace kirvo::testing
