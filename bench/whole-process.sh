@@ -51,14 +51,25 @@ if [[ $good -ne 200000 || -s BAD.OUT ]]; then
   exit 1
 fi
 
-best=
-for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  run
-  end=$(date +%s%N)
-  ns=$((end - start))
-  if [[ -z $best || $ns -lt $best ]]; then best=$ns; fi
-done
+# Two figures: in a directory holding only the model (the results of the run before removed,
+# outside the timing), and again in the same directory, where the run reads the results before
+# it for CHANGES.OUT and replaces them.
+best_of() {
+  local fresh=$1 best= start end ns
+  for ((i = 0; i < runs; i++)); do
+    if [[ $fresh == yes ]]; then rm -f GOOD.OUT BAD.OUT TRACE.RAW CHANGES.OUT; fi
+    start=$(date +%s%N)
+    run
+    end=$(date +%s%N)
+    ns=$((end - start))
+    if [[ -z $best || $ns -lt $best ]]; then best=$ns; fi
+  done
+  echo "$best"
+}
 where=${pin[*]:-$(nproc) cores}
-printf 'kirvo run pair PEER, 200000 pairs: %d.%03d ms (best of %d, wall clock, %s)\n' \
-  $((best / 1000000)) $((best / 1000 % 1000)) "$runs" "$where"
+for fresh in yes no; do
+  best=$(best_of $fresh)
+  [[ $fresh == yes ]] && what="a fresh directory" || what="again over its own results"
+  printf 'kirvo run pair PEER, 200000 pairs, %s: %d.%03d ms (best of %d, wall clock, %s)\n' \
+    "$what" $((best / 1000000)) $((best / 1000 % 1000)) "$runs" "$where"
+done

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <optional>
-#include <thread>
 
 #include "cli/HeadlessWorld.h"
 #include "cli/PlainMessages.h"
@@ -16,6 +15,7 @@
 #include "model/LoadModel.h"
 #include "model/ModelFiles.h"
 #include "model/ModelScan.h"
+#include "platform/AvailableCores.h"
 #include "platform/Cp437.h"
 #include "platform/LetterCase.h"
 #include "platform/PathKinds.h"
@@ -192,9 +192,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     changes->WordsAs(files);
   }
   VerdictChanges* changed = changes ? &*changes : nullptr;
-  const int jobs = command.jobs > 0
-                       ? command.jobs
-                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = command.jobs > 0 ? command.jobs : AvailableCores();
   RunOutcome outcome;
   ProgressMeter meter(err, total);
   if (jobs == 1) {

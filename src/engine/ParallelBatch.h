@@ -1,11 +1,10 @@
 #pragma once
 // A Pair or Singleton Batch run without a screen, its words derived on several threads. The
-// calling thread cuts the list into blocks of whole entries; each worker reads, derives and
-// judges whole blocks in a
-// world of its own (a console that never waits, a copy of the session, the alphabet and the
-// model shared for reading), into memory; the calling thread writes the chunks in list order.
-// The files, the cautions, the side text and the rules' affected flags are what the one-thread
-// loop gives, byte for byte.
+// workers take turns cutting the list into blocks of whole entries (see ListBlocks.h); each
+// reads, derives and judges its block in a world of its own (a console that never waits, a
+// copy of the session, the alphabet and the model shared for reading), into memory; the
+// calling thread writes the blocks in list order. The files, the cautions, the side text and
+// the rules' affected flags are what the one-thread loop gives, byte for byte.
 #include <cstdint>
 #include <functional>
 #include <memory>

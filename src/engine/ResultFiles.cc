@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Utf8Text.h"
 
@@ -115,14 +117,37 @@ void ResultFiles::Flush() {
     if (*f) (*f)->Flush();
 }
 
+namespace {
+
+// `step` done to every file at once, each on a thread of its own: the files wait for the disk
+// side by side. The first failure, in the files' order.
+template <typename Step>
+std::optional<FileError> SideBySide(const std::vector<OutputFile*>& files, Step step) {
+  std::vector<std::optional<FileError>> failed(files.size());
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < files.size(); ++i)
+    threads.emplace_back([&failed, &files, &step, i] { failed[i] = step(*files[i]); });
+  if (!files.empty()) failed[0] = step(*files[0]);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::optional<FileError>& error : failed)
+    if (error) return error;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FileError> ResultFiles::Commit() {
   std::optional<FileError> error = FirstError();
-  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_}) {
-    if (!*f) continue;
-    // Files never committed are removed, and their targets stay as they were.
-    if (!error) error = (*f)->Commit();
-    f->reset();
-  }
+  std::vector<OutputFile*> files;
+  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_})
+    if (*f) files.push_back(&**f);
+  // Every file is made durable before any is put in place, so that a failure to write leaves
+  // all the old results. Putting a file in place frees the old one, which takes as long as
+  // writing it: that too is done side by side.
+  if (!error) error = SideBySide(files, [](OutputFile& file) { return file.Sync(); });
+  if (!error) error = SideBySide(files, [](OutputFile& file) { return file.Commit(); });
+  // Files never committed are removed, and their targets stay as they were.
+  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_}) f->reset();
   return error;
 }
 

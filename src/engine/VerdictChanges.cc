@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = " > ";
-constexpr std::size_t kMostBytesRead = std::size_t{1} << 31;
+// Of an old file, read at once.
+constexpr std::size_t kReadStep = std::size_t{1} << 16;
 
 std::string Count(uint64_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
@@ -16,21 +17,53 @@ std::string Count(uint64_t n, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-bool VerdictChanges::Lines::Ended() const {
-  return text.find_first_not_of("\r\n", at) == std::string::npos;
+bool VerdictChanges::Lines::Have(std::size_t n) {
+  while (text.size() - at < n && file) {
+    const std::size_t had = text.size();
+    const std::size_t step = std::max(kReadStep, n - (had - at));
+    text.resize(had + step);
+    const std::size_t got = file->Read(text.data() + had, step);
+    text.resize(had + got);
+    if (got == 0) file.reset();
+  }
+  return text.size() - at >= n;
 }
 
-std::size_t VerdictChanges::Lines::NextLine() const {
+void VerdictChanges::Lines::Forget() {
+  if (file && at > text.size() / 2) {
+    text.erase(0, at);
+    at = 0;
+  }
+}
+
+bool VerdictChanges::Lines::Ended() {
+  for (;;) {
+    if (text.find_first_not_of("\r\n", at) != std::string::npos) return false;
+    at = text.size();
+    if (!Have(1)) return true;
+  }
+}
+
+std::size_t VerdictChanges::Lines::NextLine() {
   std::size_t start = at;
-  while (start < text.size() && (text[start] == '\r' || text[start] == '\n')) ++start;
-  return start;
+  for (;;) {
+    while (start < text.size() && (text[start] == '\r' || text[start] == '\n')) ++start;
+    if (start < text.size() || !Have(start - at + 1)) return start;
+  }
+}
+
+bool VerdictChanges::Lines::Continues(std::size_t from, std::string_view bytes) {
+  return Have(from - at + bytes.size()) &&
+         std::string_view(text).substr(from, bytes.size()) == bytes;
 }
 
 // The files are read back as the run wrote them: one "etymon > reflex" a line, so the next
 // line is compared where it stands rather than searched for.
-std::size_t VerdictChanges::Lines::EndOf(std::string_view etymon, std::string_view reflex) const {
+std::size_t VerdictChanges::Lines::EndOf(std::string_view etymon, std::string_view reflex) {
   const std::size_t start = NextLine();
   const std::size_t length = etymon.size() + kSeparator.size() + reflex.size();
+  // The line and the byte after it, if the file has one.
+  Have(start - at + length + 1);
   if (text.size() - start < length) return std::string::npos;
   const std::string_view line = std::string_view(text).substr(start, length);
   if (!line.starts_with(etymon) || line.substr(etymon.size(), kSeparator.size()) != kSeparator ||
@@ -45,20 +78,25 @@ bool VerdictChanges::Lines::Take(std::string_view etymon, std::string_view refle
   const std::size_t end = EndOf(etymon, reflex);
   if (end == std::string::npos) return false;
   at = end;
+  Forget();
   return true;
 }
 
 void VerdictChanges::ReadPrevious(std::string good, std::string bad) {
   previous_ = true;
-  good_ = Lines{std::move(good)};
-  bad_ = Lines{std::move(bad)};
+  good_ = Lines{std::nullopt, std::move(good)};
+  bad_ = Lines{std::nullopt, std::move(bad)};
 }
 
 void VerdictChanges::ReadPrevious(const Directory& directory) {
-  auto good = directory.ReadAll("GOOD.OUT", kMostBytesRead);
-  auto bad = directory.ReadAll("BAD.OUT", kMostBytesRead);
+  FileResult<InputFile> good = directory.Open("GOOD.OUT");
+  FileResult<InputFile> bad = directory.Open("BAD.OUT");
   if (!good && !bad) return;
-  ReadPrevious(good ? std::move(*good) : std::string(), bad ? std::move(*bad) : std::string());
+  previous_ = true;
+  good_ = Lines{};
+  bad_ = Lines{};
+  if (good) good_.file.emplace(std::move(*good));
+  if (bad) bad_.file.emplace(std::move(*bad));
 }
 
 std::string_view VerdictChanges::Written(std::string_view cp437, std::string& slot) const {
@@ -103,10 +141,9 @@ void VerdictChanges::JudgedWritten(EarlierVerdict before, bool okay, std::string
 bool VerdictChanges::TakeUnchanged(std::string_view good, std::string_view bad,
                                    const std::vector<bool>& okay) {
   const std::size_t goodAt = good.empty() ? good_.at : good_.NextLine();
+  if (!good_.Continues(goodAt, good)) return false;
   const std::size_t badAt = bad.empty() ? bad_.at : bad_.NextLine();
-  if (std::string_view(good_.text).substr(goodAt, good.size()) != good ||
-      std::string_view(bad_.text).substr(badAt, bad.size()) != bad)
-    return false;
+  if (!bad_.Continues(badAt, bad)) return false;
   const std::size_t goodWas = good_.at;
   good_.at = goodAt + good.size();
   const auto lastRight = std::find(okay.rbegin(), okay.rend(), true);
@@ -127,6 +164,8 @@ bool VerdictChanges::TakeUnchanged(std::string_view good, std::string_view bad,
     lines.remove_suffix(line.size());
   }
   bad_.at = badAt + bad.size();
+  good_.Forget();
+  bad_.Forget();
   return true;
 }
 

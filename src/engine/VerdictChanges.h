@@ -6,6 +6,7 @@
 // run's pairs are not the last run's (the first run, the pairs file edited since, or a run
 // stopped half-way), nothing is compared and the text says so.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ class VerdictChanges {
   // run's files write them (in UTF-8, for a UTF-8 list or a model with a character map).
   void WordsAs(const ResultFiles& files) { files_ = &files; }
 
-  // GOOD.OUT and BAD.OUT as they are before the run: their lines "etymon > reflex".
+  // GOOD.OUT and BAD.OUT as they are before the run: their lines "etymon > reflex". They are
+  // kept open and read as the run goes, so a run replacing them still reads the old ones.
   void ReadPrevious(const Directory& directory);
   void ReadPrevious(std::string good, std::string bad);
 
@@ -62,16 +64,26 @@ class VerdictChanges {
   std::string FileText() const;
 
  private:
+  // One of the old files, read as far as the matching has come (and a little ahead): the
+  // memory it takes does not grow with the file. Offsets count from the first byte kept.
   struct Lines {
+    std::optional<InputFile> file;  // none once read to its end, or for a text given whole
     std::string text;
     std::size_t at = 0;
-    bool Ended() const;
+    // Keeps the bytes from `at` on, and at least n of them if the file has them; false if not.
+    // Offsets stay good until Forget.
+    bool Have(std::size_t n);
+    // The bytes before `at` go, once they are most of what is kept.
+    void Forget();
+    bool Ended();
     // Where the next line starts, past the line breaks before it.
-    std::size_t NextLine() const;
+    std::size_t NextLine();
     // Where the line of the pair ends, if it is the next line (npos if not).
-    std::size_t EndOf(std::string_view etymon, std::string_view reflex) const;
+    std::size_t EndOf(std::string_view etymon, std::string_view reflex);
     // Whether the next line is the pair; if so it is taken.
     bool Take(std::string_view etymon, std::string_view reflex);
+    // Whether the bytes from `from` on are `bytes` (read ahead as far as needed).
+    bool Continues(std::size_t from, std::string_view bytes);
   };
   struct Change {
     bool nowOkay;
@@ -93,7 +105,8 @@ class VerdictChanges {
   std::string etymonText_, reflexText_;
   bool previous_ = false;
   bool mismatch_ = false;
-  Lines good_, bad_;
+  // Whether the old files end where the matching ended is read from them when asked.
+  mutable Lines good_, bad_;
   std::vector<Change> changes_;
   uint64_t nowRight_ = 0, nowWrong_ = 0;
 };

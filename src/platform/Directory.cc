@@ -15,12 +15,14 @@ FileResult<std::string> Directory::ReadAll(std::string_view name, std::size_t ma
   auto in = Open(name);
   if (!in) return in.Error();
   std::string out;
-  // Peek fills the buffer when it is used up; Buffered then holds all that was read ahead.
-  while (out.size() < maxBytes && in->Peek() >= 0) {
-    const std::string_view block = in->Buffered();
-    const std::size_t n = std::min(block.size(), maxBytes - out.size());
-    out.append(block.substr(0, n));
-    in->Skip(n);
+  // Read straight into the text, in steps that grow with it.
+  for (std::size_t had = 0; had < maxBytes;) {
+    const std::size_t step = std::min(maxBytes - had, std::max<std::size_t>(had, 1 << 16));
+    out.resize(had + step);
+    const std::size_t got = in->Read(out.data() + had, step);
+    had += got;
+    out.resize(had);
+    if (got == 0) break;
   }
   return out;
 }

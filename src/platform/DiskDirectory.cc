@@ -55,9 +55,15 @@ class TemporaryFileSink final : public OutputSink {
     return std::nullopt;
   }
 
+  std::optional<FileError> Sync() override {
+    if (fsync(temp_.fd) != 0) return FileError{target_, Reason(errno)};
+    synced_ = true;
+    return std::nullopt;
+  }
+
   std::optional<FileError> Commit() override {
     std::optional<FileError> error;
-    if (fsync(temp_.fd) != 0) error = FileError{target_, Reason(errno)};
+    if (!synced_ && fsync(temp_.fd) != 0) error = FileError{target_, Reason(errno)};
     if (close(temp_.fd) != 0 && !error) error = FileError{target_, Reason(errno)};
     temp_.fd = -1;
     if (!error && rename(temp_.path.c_str(), targetPath_.c_str()) != 0)
@@ -82,6 +88,7 @@ class TemporaryFileSink final : public OutputSink {
 
   TemporaryFiles::Created temp_;
   std::string target_, targetPath_;
+  bool synced_ = false;
 };
 
 }  // namespace

@@ -42,6 +42,13 @@ void OutputFile::Drain() {
   used_ = 0;
 }
 
+std::optional<FileError> OutputFile::Sync() {
+  if (!sink_) return error_ ? error_ : FileError{target_, "file is not open"};
+  Drain();
+  if (!error_) error_ = sink_->Sync();
+  return error_;
+}
+
 std::optional<FileError> OutputFile::Commit() {
   if (!sink_) return error_ ? error_ : FileError{target_, "file is not open"};
   Drain();

@@ -24,6 +24,9 @@ class OutputSink {
   // Makes the bytes durable and puts them in the target's place; after a failure the old
   // target is as it was.
   virtual std::optional<FileError> Commit() = 0;
+  // Makes the bytes durable without putting them in place yet, so that several files can wait
+  // for the disk at once and all be put in place after; Commit then only puts them in place.
+  virtual std::optional<FileError> Sync() { return std::nullopt; }
 };
 
 class OutputFile {
@@ -59,6 +62,8 @@ class OutputFile {
   void Flush() { Drain(); }
   // The first error met so far, if any (writes after an error are dropped).
   const std::optional<FileError>& Error() const { return error_; }
+  // Flushes and makes the bytes durable (see OutputSink::Sync); the first error met, if any.
+  std::optional<FileError> Sync();
   // Flushes and puts the file in place; returns the first error met, if any.
   std::optional<FileError> Commit();
   const std::string& Name() const { return target_; }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/VerdictChanges.h"
+#include "platform/DiskDirectory.h"
+#include "support/ScratchDir.h"
 
 namespace kirvo {
 namespace {
@@ -143,6 +145,46 @@ TEST(VerdictChangesTest, VerdictsByBlocksMatchPairByPair) {
       from = to;
     }
     ASSERT_EQ(byBlocks.FileText(), oneByOne.FileText()) << "GOOD.OUT\n" << good << "BAD.OUT\n" << bad;
+  }
+}
+
+
+// The old files are read as the matching goes, a piece at a time; a long list, a few of whose
+// verdicts changed, one block after another and pair by pair, gives what the files read whole
+// give.
+TEST(VerdictChangesTest, OldFilesReadInPiecesGiveWhatTheyGiveWhole) {
+  std::string good, bad;
+  std::vector<std::pair<std::string, bool>> now;
+  for (int i = 0; i < 30000; ++i) {
+    const std::string line = "etymon" + std::to_string(i) + " > reflex" + std::to_string(i);
+    const bool right = i % 7 != 0;
+    (right ? good : bad) += line + "\r\n";
+    now.push_back({line, i % 4999 == 0 ? !right : right});
+  }
+  testing::ScratchDir scratch;
+  scratch.Write("GOOD.OUT", good);
+  scratch.Write("BAD.OUT", bad);
+  const DiskDirectory directory(scratch.Path());
+  for (std::size_t block : {std::size_t{1}, std::size_t{1000}}) {
+    SCOPED_TRACE(block);
+    VerdictChanges whole, pieces;
+    whole.ReadPrevious(good, bad);
+    pieces.ReadPrevious(directory);
+    for (std::size_t from = 0; from < now.size(); from += block) {
+      std::string blockGood, blockBad;
+      std::vector<bool> okay;
+      std::vector<std::string> wrongForms;
+      for (std::size_t i = from; i < std::min(now.size(), from + block); ++i) {
+        (now[i].second ? blockGood : blockBad) += now[i].first + "\r\n";
+        okay.push_back(now[i].second);
+        if (!now[i].second) wrongForms.push_back("form");
+      }
+      whole.JudgedLines(blockGood, blockBad, okay, wrongForms);
+      pieces.JudgedLines(blockGood, blockBad, okay, wrongForms);
+    }
+    EXPECT_EQ(pieces.NowRight(), 1u);
+    EXPECT_EQ(pieces.NowWrong(), 6u);
+    EXPECT_EQ(pieces.FileText(), whole.FileText());
   }
 }
 
