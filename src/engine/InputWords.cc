@@ -82,11 +82,7 @@ bool WordListReader::NextWord(ListWord& word) {
 void WordListReader::SkipSeparators() {
   if (!started_) {
     started_ = true;
-    // A byte order mark says the list is UTF-8; it is no part of the first word.
-    for (char c : kUtf8ByteOrderMark) {
-      if (source_.Peek() != static_cast<uint8_t>(c)) break;
-      source_.Get();
-    }
+    SkipByteOrderMark(source_);
   }
   for (int c = source_.Peek(); c >= 0 && IsSeparator(static_cast<uint8_t>(c)); c = source_.Peek())
     if (source_.Get() == '\n') ++line_;

@@ -55,13 +55,8 @@ uint64_t LinesIn(std::string_view bytes) {
 
 ListBlockCutter::ListBlockCutter(InputFile& input, bool pairMode, bool utf8, std::size_t target)
     : input_(input), wordsPerEntry_(pairMode ? 2 : 1), utf8_(utf8), target_(target) {
-  if (utf8_) {
-    // As much of a byte order mark as the list starts with, as the reader takes it.
-    for (char c : kUtf8ByteOrderMark) {
-      if (input_.Peek() != static_cast<uint8_t>(c)) break;
-      input_.Get();
-    }
-  }
+  // As the reader takes it.
+  if (utf8_) SkipByteOrderMark(input_);
 }
 
 bool ListBlockCutter::Append(std::string& bytes) {

@@ -36,10 +36,13 @@ std::optional<uint8_t> Compose(char base, char32_t mark) {
 }
 
 // Code page 437 has a byte for the code point as a letter of a word: the printable
-// characters and the glyphs above 0x7F; the control codes are taken as themselves.
+// characters and the glyphs above 0x7F; the control codes are taken as themselves. The glyphs
+// of the line breaks stand for no letter: a word never holds a byte that parts words.
 std::optional<uint8_t> LetterByte(char32_t cp) {
   if (cp < 0x20 || cp == 0x7F) return static_cast<uint8_t>(cp);
-  return UnicodeToCp437(cp);
+  const std::optional<uint8_t> byte = UnicodeToCp437(cp);
+  if (byte == '\r' || byte == '\n') return std::nullopt;
+  return byte;
 }
 
 }  // namespace

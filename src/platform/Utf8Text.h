@@ -12,6 +12,16 @@
 namespace kirvo {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Takes as much of a byte order mark as a text (anything with Peek and Get) starts with: a
+// UTF-8 list's mark is no part of its first word.
+template <typename Source>
+void SkipByteOrderMark(Source& source) {
+  for (std::size_t i = 0; i < kUtf8ByteOrderMark.size(); ++i) {
+    if (source.Peek() != static_cast<uint8_t>(kUtf8ByteOrderMark[i])) return;
+    source.Get();
+  }
+}
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // The code point at s[i], i moved past it; a malformed sequence is one byte of U+FFFD.

@@ -94,6 +94,7 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
       {"the list ending in a long word", "ka ka " + longWord},
       {"a byte order mark", "\xEF\xBB\xBFpata pada mi mi"},
       {"half a byte order mark", "\xEF\xBBpata pada"},
+      {"a byte order mark, then NUL bytes", "\xEF\xBB\xBF\0\0\0\0\0\0\0\0\0\0\0\0 a"s},
       {"a thousand words of one letter", [] {
          std::string many;
          for (int i = 0; i < 1000; ++i) many += "a ";
@@ -104,7 +105,7 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
   for (const Case& c : cases)
     for (bool pairMode : {true, false})
       for (bool utf8 : {false, true})
-        for (std::size_t target : {1, 3, 7, 64, 32768}) {
+        for (std::size_t target : {1, 3, 7, 60, 64, 32768}) {
           SCOPED_TRACE(std::string(c.what) + (pairMode ? ", pairs" : ", singletons") +
                        (utf8 ? ", UTF-8" : "") + ", target " + std::to_string(target));
           EXPECT_EQ(ReadInBlocks(c.list, pairMode, utf8, letters, target),
