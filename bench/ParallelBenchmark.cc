@@ -1,6 +1,5 @@
 // A Pair Batch of 200,000 PEER pairs (the shared 20,000 ten times over) as the command runs
-// it, the list read from disk and the result files written to memory (room made for them
-// beforehand, as a file grows without being copied), with the number of jobs
+// it, the list read from disk and the result files written to memory, with the number of jobs
 // as the argument: 0 is the one-thread loop, the others the workers of the parallel run. The
 // efficiency is the time at one job over the time at N times N.
 #include <benchmark/benchmark.h>
@@ -35,12 +34,12 @@ void BM_PeerPairBatchJobs(benchmark::State& state) {
   t.world.messageLines = &cautions;
   const int jobs = static_cast<int>(state.range(0));
   uint64_t right = 0;
+  // The files in memory keep their room from one run to the next: what is measured is the
+  // batch, not the system finding fresh pages for its output (whole-process.sh has that).
+  ResultTexts texts;
   for (auto _ : state) {
     FileResult<InputFile> input = t.directory.Open("PEER.PAR");
-    ResultTexts texts;
-    // The files in memory grow without copies or fresh pages, as a file on disk does.
-    texts.good.reserve(std::size_t{8} << 20);
-    texts.trace.reserve(std::size_t{8} << 20);
+    texts.Clear();
     ResultTextsDirectory memory(texts);
     ResultFiles files;
     (void)files.Create(memory, RunKind::kPairBatch);
