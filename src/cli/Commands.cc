@@ -10,6 +10,7 @@
 #include "cli/ProgressMeter.h"
 #include "cli/StepsTable.h"
 #include "engine/BatchRun.h"
+#include "engine/ListBlocks.h"
 #include "engine/ParallelBatch.h"
 #include "engine/RuleTrace.h"
 #include "model/LoadModel.h"
@@ -47,15 +48,16 @@ bool ChooseModel(World& world, std::string_view name) {
 }
 
 // The entries of the list, for the time left of the progress line.
-uint64_t CountEntries(const Directory& directory, std::string_view name, bool pairMode) {
+uint64_t CountEntries(const Directory& directory, std::string_view name, bool pairMode,
+                      bool utf8) {
   FileResult<InputFile> input = directory.Open(name);
   if (!input) return 0;
-  TextSource source(*input);
-  WordListReader reader(source, pairMode);
-  ListEntry entry;
-  while (reader.Next(entry)) {
+  // The blocks count the entries as the reader would, without reading them.
+  ListBlockCutter cutter(*input, pairMode, utf8, std::size_t{1} << 20);
+  ListBlock block;
+  while (cutter.Next(block)) {
   }
-  return reader.EntriesRead();
+  return cutter.EntriesRead();
 }
 
 // A run from the command line shows nothing of the words and is never stopped by a key.
@@ -184,7 +186,9 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   world.messageLines = &cautions;
   if (stepsFile) stepsFile->Write(StepsTable::Header(pairs));
   const uint64_t total =
-      ProgressMeter::WouldShow(err) ? CountEntries(h.directory, inputName, pairs) : 0;
+      ProgressMeter::WouldShow(err)
+          ? CountEntries(h.directory, inputName, pairs, files.ListIsUtf8())
+          : 0;
   // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
   std::optional<VerdictChanges> changes;
   if (pairs) {
