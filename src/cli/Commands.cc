@@ -48,8 +48,7 @@ bool ChooseModel(World& world, std::string_view name) {
 }
 
 // The entries of the list, for the time left of the progress line.
-uint64_t CountEntries(const Directory& directory, std::string_view name, bool pairMode,
-                      bool utf8) {
+uint64_t CountEntries(const Directory& directory, std::string_view name, bool pairMode, bool utf8) {
   FileResult<InputFile> input = directory.Open(name);
   if (!input) return 0;
   // The blocks count the entries as the reader would, without reading them.
@@ -185,10 +184,9 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   PlainLines cautions(err, inputName);
   world.messageLines = &cautions;
   if (stepsFile) stepsFile->Write(StepsTable::Header(pairs));
-  const uint64_t total =
-      ProgressMeter::WouldShow(err)
-          ? CountEntries(h.directory, inputName, pairs, files.ListIsUtf8())
-          : 0;
+  const uint64_t total = ProgressMeter::WouldShow(err)
+                             ? CountEntries(h.directory, inputName, pairs, files.ListIsUtf8())
+                             : 0;
   // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
   std::optional<VerdictChanges> changes;
   if (pairs) {

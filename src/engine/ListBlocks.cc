@@ -68,8 +68,9 @@ bool ListBlockCutter::Append(std::string& bytes) {
   // A Ctrl-Z ends the list as the end of the file does.
   const void* ctrlZ = std::memchr(bytes.data() + had, TextSource::kCtrlZ, got);
   const std::size_t taken =
-      ctrlZ != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - (bytes.data() + had))
-                       : got;
+      ctrlZ != nullptr
+          ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - (bytes.data() + had))
+          : got;
   bytes.resize(had + taken);
   if (got == 0 || ctrlZ != nullptr) inputEnded_ = true;
   return taken != 0;
@@ -153,8 +154,9 @@ bool ListBlockCutter::Next(ListBlock& block) {
       std::size_t start = block.bytes.size();
       for (uint64_t after = words_ - kept; after > 0;) {
         --start;
-        const bool begins = !IsSeparator(static_cast<uint8_t>(block.bytes[start])) &&
-                            (start == 0 || IsSeparator(static_cast<uint8_t>(block.bytes[start - 1])));
+        const bool begins =
+            !IsSeparator(static_cast<uint8_t>(block.bytes[start])) &&
+            (start == 0 || IsSeparator(static_cast<uint8_t>(block.bytes[start - 1])));
         if (begins) --after;
       }
       if (entries > 0 || ended_) {

@@ -22,8 +22,8 @@ struct Chunk {
   ResultTexts texts;
   std::string side;
   std::vector<std::string> cautions;
-  std::vector<bool> verdicts;            // of the pairs judged, in list order: right or not
-  std::vector<std::string> wrongForms;   // the forms derived for the wrong ones, when asked
+  std::vector<bool> verdicts;           // of the pairs judged, in list order: right or not
+  std::vector<std::string> wrongForms;  // the forms derived for the wrong ones, when asked
   uint64_t derived = 0, right = 0;
   bool done = false;
 
@@ -180,8 +180,9 @@ class ChunkPipeline {
   // The oldest block once it is done; null when every block has been taken.
   Chunk* Oldest() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return (!order_.empty() && order_.front()->done) ||
-                                     (order_.empty() && (ended_ || closed_)); });
+    done_.wait(lock, [this] {
+      return (!order_.empty() && order_.front()->done) || (order_.empty() && (ended_ || closed_));
+    });
     if (order_.empty()) return nullptr;
     Chunk* chunk = order_.front();
     order_.pop_front();
@@ -221,8 +222,8 @@ class ChunkPipeline {
 // touch goes.
 class WorkerPool {
  public:
-  WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters,
-             bool keepWrongForms, ChunkPipeline& pipeline)
+  WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters, bool keepWrongForms,
+             ChunkPipeline& pipeline)
       : pipeline_(pipeline) {
     const int jobs = std::max(1, how.jobs);
     for (int i = 0; i < jobs; ++i)

@@ -121,8 +121,7 @@ EarlierVerdict VerdictChanges::NextWritten(std::string_view etymon, std::string_
 void VerdictChanges::Judged(EarlierVerdict before, bool okay, std::string_view etymon,
                             std::string_view reflex, std::string_view derived) {
   if (before == EarlierVerdict::kUnknown || (before == EarlierVerdict::kRight) == okay) return;
-  JudgedWritten(before, okay, Written(etymon, etymonText_), Written(reflex, reflexText_),
-                derived);
+  JudgedWritten(before, okay, Written(etymon, etymonText_), Written(reflex, reflexText_), derived);
 }
 
 void VerdictChanges::JudgedWritten(EarlierVerdict before, bool okay, std::string_view etymon,

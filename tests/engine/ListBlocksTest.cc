@@ -45,8 +45,8 @@ std::string ReadWhole(std::string_view list, bool pairMode, bool utf8, const Let
 
 // The list is read from a file, which comes in pieces of its buffer's size, so that an entry
 // can outgrow what has been read of it.
-std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8,
-                         const LetterSet& letters, std::size_t target) {
+std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8, const LetterSet& letters,
+                         std::size_t target) {
   char name[] = "/tmp/kirvo-list-XXXXXX";
   const int fd = mkstemp(name);
   EXPECT_GE(fd, 0);
@@ -95,7 +95,8 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
       {"a byte order mark", "\xEF\xBB\xBFpata pada mi mi"},
       {"half a byte order mark", "\xEF\xBBpata pada"},
       {"a byte order mark, then NUL bytes", "\xEF\xBB\xBF\0\0\0\0\0\0\0\0\0\0\0\0 a"s},
-      {"a thousand words of one letter", [] {
+      {"a thousand words of one letter",
+       [] {
          std::string many;
          for (int i = 0; i < 1000; ++i) many += "a ";
          return many;
@@ -117,9 +118,9 @@ TEST(ListBlocks, RandomListsReadAsTheWholeList) {
   const LetterSet letters("abcxyz\xA0");
   // Letters, foreign bytes, separators of every kind, UTF-8 pieces (a precomposed letter, a
   // combining mark, a character code page 437 lacks), now and then a Ctrl-Z or a long run.
-  const std::vector<std::string> pieces = {"a",  "b", "c",      "x",    "Q",       "\t",
-                                           " ",  " ", "\r\n",   "\n",   "\r",      "\xC3\xA1",
-                                           "\xCC\x81", "\xCA\x83", "\xA0", "\xEF\xBB\xBF"};
+  const std::vector<std::string> pieces = {
+      "a",    "b",  "c",  "x",        "Q",        "\t",       " ",    " ",
+      "\r\n", "\n", "\r", "\xC3\xA1", "\xCC\x81", "\xCA\x83", "\xA0", "\xEF\xBB\xBF"};
   std::mt19937 random(20261225);
   for (int run = 0; run < Runs(); ++run) {
     std::string list;

@@ -83,7 +83,6 @@ TEST(VerdictChangesTest, NothingIsInventedWithoutTheSamePairs) {
   }
 }
 
-
 // A parallel run hands over its verdicts a block at a time, as the lines it wrote; what it
 // makes of them must be what the pair-by-pair matching makes, whatever the blocks. The runs
 // are random: few words, so that pairs come twice; a list sometimes edited since the run
@@ -144,10 +143,11 @@ TEST(VerdictChangesTest, VerdictsByBlocksMatchPairByPair) {
       byBlocks.JudgedLines(blockGood, blockBad, okay, wrongForms);
       from = to;
     }
-    ASSERT_EQ(byBlocks.FileText(), oneByOne.FileText()) << "GOOD.OUT\n" << good << "BAD.OUT\n" << bad;
+    ASSERT_EQ(byBlocks.FileText(), oneByOne.FileText()) << "GOOD.OUT\n"
+                                                        << good << "BAD.OUT\n"
+                                                        << bad;
   }
 }
-
 
 // The old files are read as the matching goes, a piece at a time; a long list, a few of whose
 // verdicts changed, one block after another and pair by pair, gives what the files read whole

@@ -61,9 +61,17 @@ TEST(Utf8TextTest, WordsBecomeCodePage437Letters) {
        "a",
        "", "\xCC\x81"},                                 // a mark with no letter before it
       {"x\xC9\x99\xCC\x83y", "x", "\xC9\x99\xCC\x83"},  // schwa with its tilde, whole
-      {"a\xE2\x97\x98" "b", "a\x08" "b", ""},       // the glyph of a control code is it
-      {"a\xE2\x97\x99" "b", "a", "\xE2\x97\x99"},  // but a word holds no line feed
-      {"a\xE2\x99\xAA" "b", "a", "\xE2\x99\xAA"},  // nor a carriage return
+      {"a\xE2\x97\x98"
+       "b",
+       "a\x08"
+       "b",
+       ""},  // the glyph of a control code is it
+      {"a\xE2\x97\x99"
+       "b",
+       "a", "\xE2\x97\x99"},  // but a word holds no line feed
+      {"a\xE2\x99\xAA"
+       "b",
+       "a", "\xE2\x99\xAA"},  // nor a carriage return
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
