@@ -17,10 +17,6 @@ using namespace kirvo::literals;
 
 namespace {
 
-bool IsSeparator(uint8_t c) {
-  return c == ' ' || c == '\r' || c == '\n';
-}
-
 uint8_t At(std::string_view bytes, std::size_t i) {
   return static_cast<uint8_t>(bytes[i]);
 }
@@ -31,7 +27,7 @@ WordListReader::WordListReader(TextSource& source, bool pairMode, const LetterSe
     : source_(source), pairMode_(pairMode) {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<uint8_t>(c);
-    if (IsSeparator(byte) || byte == TextSource::kCtrlZ) {
+    if (IsWordSeparator(byte) || byte == TextSource::kCtrlZ) {
       kind_[byte] = kStop;
     } else {
       kind_[byte] = letters != nullptr && !letters->Contains(byte) ? kForeign : kLetter;
@@ -48,7 +44,7 @@ bool WordListReader::NextWord(ListWord& word) {
   for (;;) {
     if (bytes.empty()) return false;
     std::size_t i = 0;
-    while (i < bytes.size() && IsSeparator(At(bytes, i))) ++i;
+    while (i < bytes.size() && IsWordSeparator(At(bytes, i))) ++i;
     source_.Skip(i);
     if (i < bytes.size()) {
       bytes.remove_prefix(i);
@@ -84,7 +80,7 @@ void WordListReader::SkipSeparators() {
     started_ = true;
     SkipByteOrderMark(source_);
   }
-  for (int c = source_.Peek(); c >= 0 && IsSeparator(static_cast<uint8_t>(c)); c = source_.Peek())
+  for (int c = source_.Peek(); c >= 0 && IsWordSeparator(static_cast<uint8_t>(c)); c = source_.Peek())
     if (source_.Get() == '\n') ++line_;
 }
 
@@ -99,7 +95,7 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
   if (source_.AtEnd()) return false;
   BoundedString<kKeptUtf8Bytes> utf8;
   uint64_t bytes = 0;
-  for (int c = source_.Peek(); c >= 0 && !IsSeparator(static_cast<uint8_t>(c));
+  for (int c = source_.Peek(); c >= 0 && !IsWordSeparator(static_cast<uint8_t>(c));
        c = source_.Peek()) {
     source_.Get();
     utf8.PushBack(static_cast<char>(c));

@@ -48,6 +48,11 @@ struct ListEntry {
 
 enum class WordFault { kNone, kUnmapped, kTooLong, kForeignLetters };
 
+// The bytes that part words: blank, carriage return, line feed.
+inline bool IsWordSeparator(uint8_t c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
+
 // The letters of the alphabet, as a table of bytes.
 class LetterSet {
  public:

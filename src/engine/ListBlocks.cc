@@ -29,10 +29,6 @@ constexpr std::size_t kLongEntry = 16384;
 constexpr std::size_t kLeastRead = 4096;
 static_assert(kLongEntry > 2 * kShortWord);
 
-bool IsSeparator(uint8_t c) {
-  return c == ' ' || c == '\r' || c == '\n';
-}
-
 // Eight bytes at a time: the high bit of each byte that is zero.
 constexpr uint64_t kOnes = 0x0101010101010101ULL;
 constexpr uint64_t kHigh = 0x8080808080808080ULL;
@@ -120,7 +116,7 @@ void ListBlockCutter::Count(std::string_view bytes) {
     inWord_ = (before >> 63) != 0;
   }
   for (; i < n; ++i) {
-    const bool word = !IsSeparator(static_cast<uint8_t>(p[i]));
+    const bool word = !IsWordSeparator(static_cast<uint8_t>(p[i]));
     if (word && !inWord_) ++words_;
     inWord_ = word;
   }
@@ -155,8 +151,8 @@ bool ListBlockCutter::Next(ListBlock& block) {
       for (uint64_t after = words_ - kept; after > 0;) {
         --start;
         const bool begins =
-            !IsSeparator(static_cast<uint8_t>(block.bytes[start])) &&
-            (start == 0 || IsSeparator(static_cast<uint8_t>(block.bytes[start - 1])));
+            !IsWordSeparator(static_cast<uint8_t>(block.bytes[start])) &&
+            (start == 0 || IsWordSeparator(static_cast<uint8_t>(block.bytes[start - 1])));
         if (begins) --after;
       }
       if (entries > 0 || ended_) {
@@ -190,7 +186,7 @@ void ListBlockCutter::TakeLongEntry(ListBlock& block, std::size_t entryStart) {
   bool inWord = false, ended = false;
   // True once the entry's last word has ended.
   const auto take = [&](uint8_t c) {
-    if (IsSeparator(c)) {
+    if (IsWordSeparator(c)) {
       if (c == '\n') ++lines;
       if (inWord && words == wordsPerEntry_) return true;
       inWord = false;

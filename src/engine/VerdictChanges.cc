@@ -1,6 +1,7 @@
 #include "engine/VerdictChanges.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kirvo {
 
@@ -10,6 +11,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = " > ";
 // Of an old file, read at once.
 constexpr std::size_t kReadStep = std::size_t{1} << 16;
+
+// A line as the run writes it, "etymon > reflex": words hold no blank, so the first " > "
+// follows the etymon.
+std::pair<std::string_view, std::string_view> PairOf(std::string_view line) {
+  const std::size_t separator = line.find(kSeparator);
+  return {line.substr(0, separator), line.substr(separator + kSeparator.size())};
+}
 
 std::string Count(uint64_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
@@ -154,9 +162,8 @@ bool VerdictChanges::TakeUnchanged(std::string_view good, std::string_view bad,
     const std::size_t lineStart = lines.rfind(kLineEnd);
     const std::string_view line =
         lines.substr(lineStart == std::string_view::npos ? 0 : lineStart + kLineEnd.size());
-    const std::size_t separator = line.find(kSeparator);
-    if (good_.EndOf(line.substr(0, separator), line.substr(separator + kSeparator.size())) !=
-        std::string::npos) {
+    const auto [etymon, reflex] = PairOf(line);
+    if (good_.EndOf(etymon, reflex) != std::string::npos) {
       good_.at = goodWas;
       return false;
     }
@@ -178,10 +185,7 @@ void VerdictChanges::JudgedLines(std::string_view good, std::string_view bad,
     const std::size_t end = std::min(lines.find(kLineEnd), lines.size());
     const std::string_view line = lines.substr(0, end);
     lines.remove_prefix(std::min(lines.size(), end + kLineEnd.size()));
-    // Words hold no blank, so the first " > " follows the etymon.
-    const std::size_t separator = line.find(kSeparator);
-    const std::string_view etymon = line.substr(0, separator);
-    const std::string_view reflex = line.substr(separator + kSeparator.size());
+    const auto [etymon, reflex] = PairOf(line);
     const EarlierVerdict before = NextWritten(etymon, reflex);
     JudgedWritten(before, right, etymon, reflex, right ? std::string_view() : wrongForms[wrong]);
     if (!right) ++wrong;
