@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "engine/ListBlocks.h"
 #include "engine/MemoryResultFiles.h"
 #include "engine/ParallelBatch.h"
 #include "support/PeerModel.h"
@@ -18,16 +19,23 @@ class DropLines : public MessageLines {
   void Line(std::string_view) override {}
 };
 
-void BM_PeerPairBatchJobs(benchmark::State& state) {
-  testing::TestWorld t;
+// The PEER model with its 20,000 pairs ten times over; false (the benchmark skipped) if the
+// model is not to be had.
+bool LoadTenfoldPeer(testing::TestWorld& t, benchmark::State& state) {
   if (const std::string problem = testing::LoadPeerModel(t); !problem.empty()) {
     state.SkipWithError(problem.c_str());
-    return;
+    return false;
   }
   const std::string pairs = t.dir.Read("PEER.PAR");
   std::string many;
   for (int i = 0; i < 10; ++i) many += pairs + "\r\n";
   t.dir.Write("PEER.PAR", many);
+  return true;
+}
+
+void BM_PeerPairBatchJobs(benchmark::State& state) {
+  testing::TestWorld t;
+  if (!LoadTenfoldPeer(t, state)) return;
   t.session.batch = true;
   t.session.pairMode = true;
   DropLines cautions;
@@ -75,6 +83,26 @@ BENCHMARK(BM_PeerPairBatchJobs)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What the workers of a parallel run do one at a time: cutting the 200,000 PEER pairs into
+// blocks, the blocks passed round as the workers pass them.
+void BM_CutPeerList(benchmark::State& state) {
+  testing::TestWorld t;
+  if (!LoadTenfoldPeer(t, state)) return;
+  std::vector<ListBlock> blocks(static_cast<std::size_t>(state.range(0)));
+  uint64_t entries = 0;
+  for (auto _ : state) {
+    FileResult<InputFile> input = t.directory.Open("PEER.PAR");
+    ListBlockCutter cutter(*input, true, false);
+    for (std::size_t i = 0; cutter.Next(blocks[i % blocks.size()]); ++i) {
+    }
+    entries = cutter.EntriesRead();
+  }
+  if (entries != 200000) state.SkipWithError("not every PEER pair was cut");
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * t.dir.Read("PEER.PAR").size()));
+}
+BENCHMARK(BM_CutPeerList)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kirvo::bench

@@ -17,6 +17,7 @@
 #include "model/ModelFiles.h"
 #include "model/ModelScan.h"
 #include "platform/AvailableCores.h"
+#include "platform/ThreadTeam.h"
 #include "platform/Cp437.h"
 #include "platform/LetterCase.h"
 #include "platform/PathKinds.h"
@@ -119,6 +120,10 @@ StepsPlace PlaceOf(const std::string& file, const std::string& workingDirectory)
   return {directory, file.substr(slash + 1)};
 }
 
+int JobsOf(const CommandLine& command) {
+  return command.jobs > 0 ? command.jobs : AvailableCores();
+}
+
 int Check(HeadlessWorld& h, std::FILE* out) {
   PlainNotices notices(h.world, out);
   LoadModel(h.world, notices);
@@ -194,7 +199,7 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     changes->WordsAs(files);
   }
   VerdictChanges* changed = changes ? &*changes : nullptr;
-  const int jobs = command.jobs > 0 ? command.jobs : AvailableCores();
+  const int jobs = JobsOf(command);
   RunOutcome outcome;
   ProgressMeter meter(err, total);
   if (jobs == 1) {
@@ -266,6 +271,8 @@ int RunCommand(const CommandLine& command, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "kirvo: %s: no such directory\n", command.directory.c_str());
     return kExitError;
   }
+  // The workers of a parallel run start while the model is found and loaded.
+  if (command.action != Action::kCheck && JobsOf(command) > 1) PrepareThreads(JobsOf(command));
   HeadlessWorld h(command.directory);
   std::string name = command.model;
   UpperCaseString(name);

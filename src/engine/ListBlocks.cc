@@ -25,8 +25,9 @@ static_assert(kShortWord - kKeptUtf8Bytes > MaxWordLength);
 
 // An entry whose bytes reach this is read by TakeLongEntry; no entry a run derives comes near.
 constexpr std::size_t kLongEntry = 16384;
-// The fewest bytes asked of the file at once.
+// The fewest bytes asked of the file at once, and the smallest block EvenOutEnd makes.
 constexpr std::size_t kLeastRead = 4096;
+constexpr std::size_t kLeastBlock = 4096;
 static_assert(kLongEntry > 2 * kShortWord);
 
 // Eight bytes at a time: the high bit of each byte that is zero.
@@ -50,17 +51,28 @@ uint64_t LinesIn(std::string_view bytes) {
 }  // namespace
 
 ListBlockCutter::ListBlockCutter(InputFile& input, bool pairMode, bool utf8, std::size_t target)
-    : input_(input), wordsPerEntry_(pairMode ? 2 : 1), utf8_(utf8), target_(target) {
+    : input_(input),
+      wordsPerEntry_(pairMode ? 2 : 1),
+      utf8_(utf8),
+      target_(target),
+      blockTarget_(target) {
   // As the reader takes it.
   if (utf8_) SkipByteOrderMark(input_);
+}
+
+void ListBlockCutter::EvenOutEnd(std::size_t shares) {
+  const std::optional<uint64_t> remaining = input_.Remaining();
+  shares_ = remaining ? shares : 0;
+  unread_ = remaining.value_or(0);
 }
 
 bool ListBlockCutter::Append(std::string& bytes) {
   if (inputEnded_) return false;
   const std::size_t had = bytes.size();
-  const std::size_t room = std::max(kLeastRead, target_ > had ? target_ - had : 0);
+  const std::size_t room = std::max(kLeastRead, blockTarget_ > had ? blockTarget_ - had : 0);
   bytes.resize(had + room);
   const std::size_t got = input_.Read(bytes.data() + had, room);
+  unread_ -= std::min<uint64_t>(unread_, got);
   // A Ctrl-Z ends the list as the end of the file does.
   const void* ctrlZ = std::memchr(bytes.data() + had, TextSource::kCtrlZ, got);
   const std::size_t taken =
@@ -140,9 +152,15 @@ bool ListBlockCutter::Next(ListBlock& block) {
   counted_ = 0;
   words_ = 0;
   inWord_ = false;
+  blockTarget_ = target_;
+  if (shares_ > 1) {
+    const uint64_t share = (unread_ + block.bytes.size()) / shares_;
+    blockTarget_ = static_cast<std::size_t>(
+        std::clamp<uint64_t>(share, std::min(kLeastBlock, target_), target_));
+  }
   for (;;) {
     Count(std::string_view(block.bytes).substr(counted_));
-    if (block.bytes.size() >= target_ || ended_) {
+    if (block.bytes.size() >= blockTarget_ || ended_) {
       const uint64_t whole = words_ - (inWord_ && !ended_ ? 1 : 0);
       const uint64_t kept = ended_ ? words_ : whole - whole % wordsPerEntry_;
       const uint64_t entries = (kept + wordsPerEntry_ - 1) / wordsPerEntry_;

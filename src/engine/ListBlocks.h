@@ -30,10 +30,14 @@ class ListBlockCutter {
   // the blocks must then not look for one.
   ListBlockCutter(InputFile& input, bool pairMode, bool utf8, std::size_t target = 32768);
 
-  // The next block, of at least the target's bytes unless the list ends; false when no entry
-  // is left.
+  // The next block, of at least the target's bytes (see EvenOutEnd) unless the list ends;
+  // false when no entry is left.
   bool Next(ListBlock& block);
   uint64_t EntriesRead() const { return entries_; }
+  // Near the end of a list whose size is known, the blocks hold no more than a share of what
+  // is left (down to a few kilobytes), so that workers that take blocks as they go finish
+  // about together instead of one of them deriving a whole block after the others are done.
+  void EvenOutEnd(std::size_t shares);
 
  private:
   // Reads more of the list onto the block, straight from the file; false at the end of the
@@ -51,6 +55,9 @@ class ListBlockCutter {
   std::size_t wordsPerEntry_;
   bool utf8_;
   std::size_t target_;
+  std::size_t shares_ = 0;  // see EvenOutEnd
+  uint64_t unread_ = 0;     // of the list, as far as known
+  std::size_t blockTarget_;  // of the block being filled
   std::string carry_;  // the start of the next block
   uint64_t entries_ = 0;
   uint64_t line_ = 1;

@@ -5,12 +5,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/ListBlocks.h"
 #include "engine/MemoryResultFiles.h"
 #include "platform/SpaceBarBackend.h"
+#include "platform/ThreadTeam.h"
 
 namespace kirvo {
 
@@ -131,22 +131,121 @@ class Worker {
   const CharacterMap* map_;
 };
 
-// The blocks of the list on their way: each worker cuts the next block itself when it wants
-// work (cutting is far quicker than deriving, so the cut is never long waited for), and the
-// calling thread takes the blocks in list order as they are done, writes them and gives them
-// back. At most `most` are on their way, so memory stays bounded however long the list.
+// Writes the blocks, in list order, into the run's files: one worker at a time (see
+// ChunkPipeline::Done), so that no thread does nothing but wait for the blocks to write.
+class ChunkWriter {
+ public:
+  ChunkWriter(World& world, ResultFiles& files, const ParallelBatch& how, VerdictChanges* changes)
+      : world_(world), files_(files), how_(how), changes_(changes) {}
+
+  // False once a file has failed: a full disk shows at once, going on would only lose more of
+  // the run.
+  bool Write(const Chunk& chunk) {
+    for (const std::string& line : chunk.cautions) world_.messageLines->Line(line);
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"TRACE.RAW", &chunk.texts.trace},
+        {"GOOD.OUT", &chunk.texts.good},
+        {"BAD.OUT", &chunk.texts.bad},
+        {"SINGLE.OUT", &chunk.texts.single},
+    };
+    for (const auto& [name, text] : texts)
+      if (OutputFile* file = files_.File(name); file != nullptr) file->WriteGathered(*text);
+    if (how_.sideFile != nullptr) how_.sideFile->WriteGathered(chunk.side);
+    outcome.right += chunk.right;
+    outcome.wrong += chunk.verdicts.size() - chunk.right;
+    derived += chunk.derived;
+    if (changes_ != nullptr)
+      changes_->JudgedLines(chunk.texts.good, chunk.texts.bad, chunk.verdicts, chunk.wrongForms);
+    if (how_.progress) how_.progress(chunk.block.entriesBefore + chunk.block.entries);
+    return !files_.FirstError();
+  }
+
+  RunOutcome outcome;
+  uint64_t derived = 0;
+
+ private:
+  World& world_;
+  ResultFiles& files_;
+  const ParallelBatch& how_;
+  VerdictChanges* changes_;
+};
+
+// The blocks of the list on their way, and the two jobs no two workers do at once: cutting the
+// list and writing the results. Each is done by whichever worker finds it to do, the lock let
+// go meanwhile, so there is no thread beyond the workers (one more than the cores would be
+// taken from a worker's core every time it woke).
+//
+// Cutting goes ahead of need: a worker that takes a block and finds few left cuts more for the
+// others before it derives its own, so that a worker wanting work rarely waits (waiting means
+// sleeping, and waking a thread takes longer than a cut). Writing follows the list: the worker
+// that finishes the oldest block writes it and every later one already done. At most `most`
+// blocks are on their way, so memory stays bounded however long the list.
 class ChunkPipeline {
  public:
-  ChunkPipeline(ListBlockCutter& cutter, std::size_t most) : cutter_(cutter), most_(most) {}
+  ChunkPipeline(ListBlockCutter& cutter, ChunkWriter& writer, std::size_t workers,
+                std::size_t most)
+      : cutter_(cutter), writer_(writer), ahead_(workers), most_(most) {}
 
-  // A worker's next block, cut from the list; null at the end of the list or once closed.
-  Chunk* Cut() {
-    std::lock_guard cutting(cutting_);
-    Chunk* chunk = nullptr;
-    {
-      std::unique_lock lock(mutex_);
-      room_.wait(lock, [this] { return closed_ || ended_ || !spare_.empty() || made_ < most_; });
-      if (closed_ || ended_) return nullptr;
+  // A worker's next block; null at the end of the list or once closed.
+  Chunk* Next() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (closed_) return nullptr;
+      if (!ready_.empty()) {
+        Chunk* chunk = ready_.front();
+        ready_.pop_front();
+        if (!cutting_ && ready_.size() < ahead_ / 2) CutAhead(lock);
+        return chunk;
+      }
+      if (ended_) return nullptr;
+      if (!cutting_ && HasRoom()) {
+        CutAhead(lock);
+        continue;
+      }
+      work_.wait(lock);
+    }
+  }
+
+  // The block is derived; it is written now if it is the oldest and no other worker is
+  // writing, else by the worker that is or that finishes the oldest.
+  void Done(Chunk& chunk) {
+    std::unique_lock lock(mutex_);
+    chunk.done = true;
+    if (writing_) return;
+    writing_ = true;
+    while (!closed_ && !order_.empty() && order_.front()->done) {
+      Chunk* oldest = order_.front();
+      order_.pop_front();
+      lock.unlock();
+      const bool written = writer_.Write(*oldest);
+      lock.lock();
+      spare_.push_back(oldest);
+      work_.notify_one();
+      if (!written) CloseLocked();
+    }
+    writing_ = false;
+  }
+
+  // No more blocks are cut or written; the workers finish the ones they hold.
+  void Close() {
+    std::lock_guard lock(mutex_);
+    CloseLocked();
+  }
+
+ private:
+  bool HasRoom() const { return !spare_.empty() || made_ < most_; }
+
+  void CloseLocked() {
+    closed_ = true;
+    work_.notify_all();
+  }
+
+  // Cuts blocks, the lock let go while each is cut, until `ahead_` wait to be taken; only one
+  // worker cuts at a time, so blocks join `order_` in list order.
+  void CutAhead(std::unique_lock<std::mutex>& lock) {
+    cutting_ = true;
+    while (!closed_ && !ended_ && ready_.size() < ahead_ && HasRoom()) {
+      Chunk* chunk = nullptr;
       if (spare_.empty()) {
         chunks_.push_back(std::make_unique<Chunk>());
         ++made_;
@@ -155,129 +254,70 @@ class ChunkPipeline {
         chunk = spare_.back();
         spare_.pop_back();
       }
-    }
-    chunk->Clear();
-    const bool cut = cutter_.Next(chunk->block);
-    {
-      std::lock_guard lock(mutex_);
+      lock.unlock();
+      chunk->Clear();
+      const bool cut = cutter_.Next(chunk->block);
+      lock.lock();
       if (cut) {
         order_.push_back(chunk);
+        ready_.push_back(chunk);
+        work_.notify_one();
       } else {
         ended_ = true;
         spare_.push_back(chunk);
+        work_.notify_all();
       }
     }
-    if (!cut) done_.notify_all();
-    return cut ? chunk : nullptr;
-  }
-  void Done(Chunk& chunk) {
-    {
-      std::lock_guard lock(mutex_);
-      chunk.done = true;
-    }
-    done_.notify_all();
-  }
-  // The oldest block once it is done; null when every block has been taken.
-  Chunk* Oldest() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] {
-      return (!order_.empty() && order_.front()->done) || (order_.empty() && (ended_ || closed_));
-    });
-    if (order_.empty()) return nullptr;
-    Chunk* chunk = order_.front();
-    order_.pop_front();
-    return chunk;
-  }
-  void GiveBack(Chunk& chunk) {
-    {
-      std::lock_guard lock(mutex_);
-      spare_.push_back(&chunk);
-    }
-    room_.notify_one();
-  }
-  // No more blocks are cut; the workers finish the ones they hold.
-  void Close() {
-    {
-      std::lock_guard lock(mutex_);
-      closed_ = true;
-    }
-    room_.notify_all();
-    done_.notify_all();
+    cutting_ = false;
   }
 
- private:
   ListBlockCutter& cutter_;
+  ChunkWriter& writer_;
+  const std::size_t ahead_;
   const std::size_t most_;
-  std::mutex cutting_;  // held while a block is cut, so blocks join `order_` in list order
   std::mutex mutex_;
-  std::condition_variable room_, done_;
+  std::condition_variable work_;  // a block to take, room to cut one, the end, or closing
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<Chunk*> spare_;
-  std::deque<Chunk*> order_;
+  std::deque<Chunk*> order_;  // cut and not yet written, in list order
+  std::deque<Chunk*> ready_;  // cut and not yet taken by a worker, in list order
   std::size_t made_ = 0;
-  bool ended_ = false, closed_ = false;
+  bool cutting_ = false, writing_ = false, ended_ = false, closed_ = false;
 };
 
-// The workers and their threads; closing the pipeline and joining them before anything they
-// touch goes.
+// The workers, each made, run and gone on a thread of the team; leaving waits for them.
 class WorkerPool {
  public:
   WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters, bool keepWrongForms,
-             ChunkPipeline& pipeline)
-      : pipeline_(pipeline) {
-    const int jobs = std::max(1, how.jobs);
-    for (int i = 0; i < jobs; ++i)
-      workers_.push_back(std::make_unique<Worker>(world, how, letters, keepWrongForms));
-    for (auto& worker : workers_)
-      threads_.emplace_back([this, w = worker.get()] {
-        while (Chunk* chunk = pipeline_.Cut()) {
-          w->Run(*chunk);
+             ChunkPipeline& pipeline, std::size_t workers)
+      : pipeline_(pipeline), affected_(workers) {
+    for (std::vector<bool>& affected : affected_)
+      tasks_.Run([this, &world, &how, &letters, keepWrongForms, &affected] {
+        Worker worker(world, how, letters, keepWrongForms);
+        while (Chunk* chunk = pipeline_.Next()) {
+          worker.Run(*chunk);
           pipeline_.Done(*chunk);
         }
+        affected = worker.Affected();
       });
   }
-  ~WorkerPool() { Join(); }
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  void Join() {
-    pipeline_.Close();
-    for (std::thread& thread : threads_)
-      if (thread.joinable()) thread.join();
-  }
+  // Returns once the list is read and every block written, or a file has failed.
+  void Join() { tasks_.Wait(); }
   // After Join: the rules the workers found affected, flagged in the rules themselves.
   void FlagAffected(const LoadedModel& model) const {
-    for (const auto& worker : workers_) {
-      const std::vector<bool>& affected = worker->Affected();
+    for (const std::vector<bool>& affected : affected_)
       for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
         if (r->number < affected.size() && affected[r->number]) r->affected = true;
-    }
   }
 
  private:
   ChunkPipeline& pipeline_;
-  std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<std::thread> threads_;
+  std::vector<std::vector<bool>> affected_;  // each worker's, once it is done
+  TaskGroup tasks_;
 };
-
-void WriteChunk(World& world, const Chunk& chunk, ResultFiles& files, const ParallelBatch& how,
-                VerdictChanges* changes, RunOutcome& outcome) {
-  for (const std::string& line : chunk.cautions) world.messageLines->Line(line);
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"TRACE.RAW", &chunk.texts.trace},
-      {"GOOD.OUT", &chunk.texts.good},
-      {"BAD.OUT", &chunk.texts.bad},
-      {"SINGLE.OUT", &chunk.texts.single},
-  };
-  for (const auto& [name, text] : texts)
-    if (OutputFile* file = files.File(name); file != nullptr) file->WriteGathered(*text);
-  if (how.sideFile != nullptr) how.sideFile->WriteGathered(chunk.side);
-  outcome.right += chunk.right;
-  outcome.wrong += chunk.verdicts.size() - chunk.right;
-  if (changes != nullptr)
-    changes->JudgedLines(chunk.texts.good, chunk.texts.bad, chunk.verdicts, chunk.wrongForms);
-  if (how.progress) how.progress(chunk.block.entriesBefore + chunk.block.entries);
-}
 
 }  // namespace
 
@@ -288,28 +328,25 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
   how.map = files.Map();
   const bool pairs = world.session.pairMode;
   const LetterSet letters(world.alphabet.LetterString.view());
+  const std::size_t workers = static_cast<std::size_t>(std::max(1, how.jobs));
   ListBlockCutter cutter(input, pairs, how.listIsUtf8, how.blockBytes);
+  cutter.EvenOutEnd(workers);
   // The forms derived for wrong pairs are kept only where they may be listed as now wrong.
   const bool keepWrongForms = pairs && changes != nullptr && changes->Comparing();
 
-  RunOutcome outcome;
-  uint64_t derived = 0;
-  // Enough blocks on their way that no worker waits while the oldest one is written.
-  ChunkPipeline pipeline(cutter, 2 * static_cast<std::size_t>(std::max(1, how.jobs)));
+  ChunkWriter writer(world, files, how, changes);
+  // Enough blocks on their way that a worker that finishes a block while an older one is still
+  // being derived goes on: one for each worker waiting to be taken, one being derived, and
+  // two done waiting to be written.
+  ChunkPipeline pipeline(cutter, writer, workers, 4 * workers);
   {
-    WorkerPool pool(world, how, letters, keepWrongForms, pipeline);
-    while (Chunk* chunk = pipeline.Oldest()) {
-      WriteChunk(world, *chunk, files, how, changes, outcome);
-      derived += chunk->derived;
-      pipeline.GiveBack(*chunk);
-      // A full disk shows at once; going on would only lose more of the run.
-      if (files.FirstError()) break;
-    }
+    WorkerPool pool(world, how, letters, keepWrongForms, pipeline, workers);
     pool.Join();
     pool.FlagAffected(world.model);
   }
+  RunOutcome outcome = writer.outcome;
   outcome.entries = cutter.EntriesRead();
-  outcome.setAside = outcome.entries - derived;
+  outcome.setAside = outcome.entries - writer.derived;
   return outcome;
 }
 

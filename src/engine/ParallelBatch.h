@@ -1,10 +1,11 @@
 #pragma once
-// A Pair or Singleton Batch run without a screen, its words derived on several threads. The
-// workers take turns cutting the list into blocks of whole entries (see ListBlocks.h); each
-// reads, derives and judges its block in a world of its own (a console that never waits, a
-// copy of the session, the alphabet and the model shared for reading), into memory; the
-// calling thread writes the blocks in list order. The files, the cautions, the side text and
-// the rules' affected flags are what the one-thread loop gives, byte for byte.
+// A Pair or Singleton Batch run without a screen, its words derived on several threads of the
+// process's team (platform/ThreadTeam.h). The workers take turns cutting the list into blocks
+// of whole entries (see ListBlocks.h); each reads, derives and judges its block in a world of
+// its own (a console that never waits, a copy of the session, the alphabet and the model
+// shared for reading), into memory; they take turns writing the blocks in list order too,
+// while the calling thread waits. The files, the cautions, the side text and the rules'
+// affected flags are what the one-thread loop gives, byte for byte.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ struct ParallelBatch {
   // Its Stopped is never asked: nothing stops a run without a screen.
   std::function<std::unique_ptr<BatchWatcher>(Derivation& derivation, std::string& side)> watcher;
   OutputFile* sideFile = nullptr;
-  // After each chunk written: the number of the last entry it held.
+  // After each block written: the number of the last entry it held. Called on the worker that
+  // wrote it, never on two at once; so are the world's message lines.
   std::function<void(uint64_t entryNumber)> progress;
   // How the words are read and written: taken from the run's files (see ResultFiles::SetUtf8).
   bool listIsUtf8 = false;

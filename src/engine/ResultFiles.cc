@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
-#include <thread>
+#include <system_error>
 #include <vector>
 
+#include "platform/ThreadTeam.h"
 #include "platform/Utf8Text.h"
 
 namespace kirvo {
@@ -119,16 +120,22 @@ void ResultFiles::Flush() {
 
 namespace {
 
-// `step` done to every file at once, each on a thread of its own: the files wait for the disk
+// `step` done to every file at once, each on a thread of the team: the files wait for the disk
 // side by side. The first failure, in the files' order.
 template <typename Step>
 std::optional<FileError> SideBySide(const std::vector<OutputFile*>& files, Step step) {
   std::vector<std::optional<FileError>> failed(files.size());
-  std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < files.size(); ++i)
-    threads.emplace_back([&failed, &files, &step, i] { failed[i] = step(*files[i]); });
-  if (!files.empty()) failed[0] = step(*files[0]);
-  for (std::thread& thread : threads) thread.join();
+  {
+    TaskGroup others;
+    for (std::size_t i = 1; i < files.size(); ++i) {
+      try {
+        others.Run([&failed, &files, &step, i] { failed[i] = step(*files[i]); });
+      } catch (const std::system_error&) {
+        failed[i] = step(*files[i]);  // no thread to be had: one after the other, then
+      }
+    }
+    if (!files.empty()) failed[0] = step(*files[0]);
+  }
   for (const std::optional<FileError>& error : failed)
     if (error) return error;
   return std::nullopt;

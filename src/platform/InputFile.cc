@@ -1,5 +1,6 @@
 #include "platform/InputFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,16 @@ std::size_t InputFile::Read(char* into, std::size_t n) {
     eof_ = true;
     return 0;
   }
+}
+
+std::optional<uint64_t> InputFile::Remaining() const {
+  struct stat info {};
+  if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const off_t at = lseek(fd_, 0, SEEK_CUR);
+  if (at < 0) return std::nullopt;
+  const uint64_t size = static_cast<uint64_t>(info.st_size);
+  const uint64_t read = static_cast<uint64_t>(at);
+  return (size > read ? size - read : 0) + (len_ - pos_);
 }
 
 void InputFile::Close() {

@@ -2,6 +2,8 @@
 // Sequential buffered reading of one file, byte by byte; memory use does not grow with the
 // file's size. Opened through a Directory.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,9 @@ class InputFile {
   // Up to n bytes into `into`, the buffered ones first, else read straight into it; 0 at the
   // end of the file.
   std::size_t Read(char* into, std::size_t n);
+  // The bytes still to be read where the file is a regular file (as it is now: it may still
+  // grow or shrink), else nothing.
+  std::optional<uint64_t> Remaining() const;
   void Close();
 
  private:

@@ -43,18 +43,24 @@ std::string ReadWhole(std::string_view list, bool pairMode, bool utf8, const Let
   return out + "entries " + std::to_string(reader.EntriesRead());
 }
 
-// The list is read from a file, which comes in pieces of its buffer's size, so that an entry
-// can outgrow what has been read of it.
-std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8, const LetterSet& letters,
-                         std::size_t target) {
+// The list as a file already removed from the disk, read from its start.
+InputFile ListFile(std::string_view list) {
   char name[] = "/tmp/kirvo-list-XXXXXX";
   const int fd = mkstemp(name);
   EXPECT_GE(fd, 0);
   EXPECT_EQ(write(fd, list.data(), list.size()), static_cast<ssize_t>(list.size()));
   lseek(fd, 0, SEEK_SET);
   unlink(name);
-  InputFile file(fd);
+  return InputFile(fd);
+}
+
+// The list is read from a file, which comes in pieces of its buffer's size, so that an entry
+// can outgrow what has been read of it. With shares, the blocks shrink towards the end.
+std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8, const LetterSet& letters,
+                         std::size_t target, std::size_t shares = 0) {
+  InputFile file = ListFile(list);
   ListBlockCutter cutter(file, pairMode, utf8, target);
+  if (shares > 0) cutter.EvenOutEnd(shares);
   std::string out;
   ListBlock block;
   uint64_t entries = 0;
@@ -111,7 +117,49 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
                        (utf8 ? ", UTF-8" : "") + ", target " + std::to_string(target));
           EXPECT_EQ(ReadInBlocks(c.list, pairMode, utf8, letters, target),
                     ReadWhole(c.list, pairMode, utf8, letters));
+          if (target != 32768) continue;
+          for (std::size_t shares : {2, 16}) {
+            EXPECT_EQ(ReadInBlocks(c.list, pairMode, utf8, letters, target, shares),
+                      ReadWhole(c.list, pairMode, utf8, letters))
+                << shares << " shares";
+          }
         }
+}
+
+// Towards the end of a list of known size the blocks hold a share of what is left, down to
+// 4 KB; before that, and in a list from a pipe, they hold the target.
+TEST(ListBlocks, BlocksShrinkTowardsTheEndOfAFileOnly) {
+  std::string list;
+  while (list.size() < 1000000) list += "pata pada\r\nmi mi\r\n";
+  const auto sizes = [](InputFile& file, std::size_t shares) {
+    ListBlockCutter cutter(file, true, false, 32768);
+    cutter.EvenOutEnd(shares);
+    std::vector<std::size_t> cut;
+    ListBlock block;
+    while (cutter.Next(block)) cut.push_back(block.bytes.size());
+    return cut;
+  };
+  InputFile file = ListFile(list);
+  const std::vector<std::size_t> even = sizes(file, 8);
+  ASSERT_GT(even.size(), 40u);
+  EXPECT_GE(even.front(), 32768u - 20);
+  EXPECT_LE(even.front(), 32768u);
+  // A block is cut where the entry that reaches its target ends, so its size passes the
+  // target by less than an entry; the last holds what is left.
+  for (std::size_t i = 1; i + 1 < even.size(); ++i) {
+    EXPECT_LE(even[i], even[i - 1] + 20) << "block " << i;
+    EXPECT_GE(even[i], 4096u - 20) << "block " << i;
+  }
+  EXPECT_LT(even[even.size() - 2], 4200u);
+
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  ASSERT_EQ(write(pipe[1], list.data(), 60000), 60000);
+  close(pipe[1]);
+  InputFile piped(pipe[0]);
+  const std::vector<std::size_t> fromPipe = sizes(piped, 8);
+  ASSERT_EQ(fromPipe.size(), 2u);
+  EXPECT_GE(fromPipe[0], 32768u - 20);
 }
 
 TEST(ListBlocks, RandomListsReadAsTheWholeList) {

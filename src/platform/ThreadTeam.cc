@@ -1,0 +1,159 @@
+#include "platform/ThreadTeam.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdint>
+#include <deque>
+#include <system_error>
+#include <thread>
+
+namespace kirvo {
+
+class ThreadTeam {
+ public:
+  static ThreadTeam& Shared() {
+    // Never destroyed: its threads wait on it while the process ends.
+    static ThreadTeam* const team = new ThreadTeam;
+    return *team;
+  }
+
+  void Add(std::function<void()> task, TaskGroup& group) {
+    uint64_t id = 0;
+    bool start = false;
+    {
+      std::lock_guard lock(mutex_);
+      id = ++serial_;
+      queue_.push_back({std::move(task), &group, id});
+      // Every thread not busy takes a task soon; one more is wanted only where they are fewer
+      // than the tasks waiting.
+      start = threads_ - busy_ < queue_.size();
+      if (start) ++threads_;
+    }
+    work_.notify_one();
+    if (start && !StartThread(0)) {
+      std::lock_guard lock(mutex_);
+      --threads_;
+      if (threads_ == 0) {
+        // Nobody would ever run it.
+        for (auto item = queue_.begin(); item != queue_.end(); ++item)
+          if (item->id == id) {
+            queue_.erase(item);
+            break;
+          }
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread could be started");
+      }
+    }
+  }
+
+  void Prepare(int count) {
+    std::size_t more = 0;
+    {
+      std::lock_guard lock(mutex_);
+      const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
+      if (wanted <= threads_) return;
+      more = wanted - threads_;
+      threads_ += more;
+    }
+    // One thread starts the others, so that the caller goes on at once.
+    if (!StartThread(more - 1)) {
+      std::lock_guard lock(mutex_);
+      threads_ -= more;
+    }
+  }
+
+ private:
+  struct Item {
+    std::function<void()> task;
+    TaskGroup* group;
+    uint64_t id;
+  };
+
+  // A thread that first starts `more` others, then serves the team. False if the system
+  // would start none.
+  bool StartThread(std::size_t more) {
+    // The new thread inherits the mask: blocked from its first instruction. The signals a
+    // fault raises stay open, so that a crash on a team thread is reported as anywhere else.
+    sigset_t blocked, previous;
+    sigfillset(&blocked);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+      sigdelset(&blocked, fault);
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    bool started = true;
+    try {
+      std::thread([this, more] {
+        StartOthers(more);
+        Serve();
+      }).detach();
+    } catch (const std::system_error&) {
+      started = false;
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return started;
+  }
+
+  void StartOthers(std::size_t more) {
+    for (std::size_t i = 0; i < more; ++i)
+      if (!StartThread(0)) {
+        std::lock_guard lock(mutex_);
+        threads_ -= more - i;
+        return;
+      }
+  }
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [this] { return !queue_.empty(); });
+      Item item = std::move(queue_.front());
+      queue_.pop_front();
+      ++busy_;
+      lock.unlock();
+      item.task();
+      // The task's captures go before its group hears it is done, and the thread counts as
+      // free before then too, so that the group's next tasks find it.
+      item.task = nullptr;
+      lock.lock();
+      --busy_;
+      lock.unlock();
+      item.group->Finished();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::deque<Item> queue_;
+  std::size_t threads_ = 0;  // serving or being started
+  std::size_t busy_ = 0;     // running a task
+  uint64_t serial_ = 0;
+};
+
+void TaskGroup::Run(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    ++running_;
+  }
+  try {
+    ThreadTeam::Shared().Add(std::move(task), *this);
+  } catch (...) {
+    Finished();
+    throw;
+  }
+}
+
+void TaskGroup::Wait() {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [this] { return running_ == 0; });
+}
+
+void TaskGroup::Finished() {
+  // Told under the lock: the group may go the moment Wait sees the count at zero.
+  std::lock_guard lock(mutex_);
+  if (--running_ == 0) finished_.notify_all();
+}
+
+void PrepareThreads(int count) { ThreadTeam::Shared().Prepare(count); }
+
+}  // namespace kirvo
