@@ -99,8 +99,7 @@ void BM_CutPeerList(benchmark::State& state) {
     entries = cutter.EntriesRead();
   }
   if (entries != 200000) state.SkipWithError("not every PEER pair was cut");
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * t.dir.Read("PEER.PAR").size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.dir.Read("PEER.PAR").size()));
 }
 BENCHMARK(BM_CutPeerList)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 

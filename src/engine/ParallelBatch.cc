@@ -182,8 +182,7 @@ class ChunkWriter {
 // blocks are on their way, so memory stays bounded however long the list.
 class ChunkPipeline {
  public:
-  ChunkPipeline(ListBlockCutter& cutter, ChunkWriter& writer, std::size_t workers,
-                std::size_t most)
+  ChunkPipeline(ListBlockCutter& cutter, ChunkWriter& writer, std::size_t workers, std::size_t most)
       : cutter_(cutter), writer_(writer), ahead_(workers), most_(most) {}
 
   // A worker's next block; null at the end of the list or once closed.
@@ -291,15 +290,14 @@ class WorkerPool {
   WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters, bool keepWrongForms,
              ChunkPipeline& pipeline, std::size_t workers)
       : pipeline_(pipeline), affected_(workers) {
-    for (std::vector<bool>& affected : affected_)
-      tasks_.Run([this, &world, &how, &letters, keepWrongForms, &affected] {
-        Worker worker(world, how, letters, keepWrongForms);
-        while (Chunk* chunk = pipeline_.Next()) {
-          worker.Run(*chunk);
-          pipeline_.Done(*chunk);
-        }
-        affected = worker.Affected();
-      });
+    tasks_.RunEach(workers, [this, &world, &how, &letters, keepWrongForms](std::size_t i) {
+      Worker worker(world, how, letters, keepWrongForms);
+      while (Chunk* chunk = pipeline_.Next()) {
+        worker.Run(*chunk);
+        pipeline_.Done(*chunk);
+      }
+      affected_[i] = worker.Affected();
+    });
   }
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -330,15 +328,19 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
   const LetterSet letters(world.alphabet.LetterString.view());
   const std::size_t workers = static_cast<std::size_t>(std::max(1, how.jobs));
   ListBlockCutter cutter(input, pairs, how.listIsUtf8, how.blockBytes);
-  cutter.EvenOutEnd(workers);
+  // Two shares a worker: towards the end the blocks cut ahead, waiting to be taken, are as many
+  // as the workers, beside the ones being derived; with one share each the blocks waiting would
+  // hold all that is left, and the last of them be derived while the others wait.
+  cutter.EvenOutEnd(2 * workers);
   // The forms derived for wrong pairs are kept only where they may be listed as now wrong.
   const bool keepWrongForms = pairs && changes != nullptr && changes->Comparing();
 
   ChunkWriter writer(world, files, how, changes);
-  // Enough blocks on their way that a worker that finishes a block while an older one is still
-  // being derived goes on: one for each worker waiting to be taken, one being derived, and
-  // two done waiting to be written.
-  ChunkPipeline pipeline(cutter, writer, workers, 4 * workers);
+  // Enough blocks on their way that the workers go on while the oldest is still being derived:
+  // one for each worker waiting to be taken and one being derived, and room for the done ones
+  // to wait for the oldest, even where its worker is held up for a while (a virtual machine's
+  // core may be lent to another for milliseconds). Blocks are only made as they are wanted.
+  ChunkPipeline pipeline(cutter, writer, workers, 4 * workers + 64);
   {
     WorkerPool pool(world, how, letters, keepWrongForms, pipeline, workers);
     pool.Join();

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace kirvo {
 
@@ -18,33 +20,38 @@ class ThreadTeam {
     return *team;
   }
 
-  void Add(std::function<void()> task, TaskGroup& group) {
-    uint64_t id = 0;
-    bool start = false;
+  // The tasks of a group, queued together.
+  void Add(std::vector<std::function<void()>> tasks, TaskGroup& group) {
+    const std::size_t count = tasks.size();
+    uint64_t first = 0;
+    std::size_t start = 0;
     {
       std::lock_guard lock(mutex_);
-      id = ++serial_;
-      queue_.push_back({std::move(task), &group, id});
-      // Every thread not busy takes a task soon; one more is wanted only where they are fewer
+      first = serial_ + 1;
+      for (std::function<void()>& task : tasks)
+        queue_.push_back({std::move(task), &group, ++serial_});
+      // Every thread not busy takes a task soon; more are wanted only where they are fewer
       // than the tasks waiting.
-      start = threads_ - busy_ < queue_.size();
-      if (start) ++threads_;
+      if (threads_ - busy_ < queue_.size()) start = queue_.size() - (threads_ - busy_);
+      threads_ += start;
     }
-    work_.notify_one();
-    if (start && !StartThread(0)) {
-      std::lock_guard lock(mutex_);
-      --threads_;
-      if (threads_ == 0) {
-        // Nobody would ever run it.
-        for (auto item = queue_.begin(); item != queue_.end(); ++item)
-          if (item->id == id) {
-            queue_.erase(item);
-            break;
-          }
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                                "no thread could be started");
-      }
+    if (count == 1) {
+      work_.notify_one();
+    } else {
+      work_.notify_all();
     }
+    std::size_t started = 0;
+    while (started < start && StartThread(0)) ++started;
+    if (started == start) return;
+    std::lock_guard lock(mutex_);
+    threads_ -= start - started;
+    if (threads_ > 0) return;
+    // Nobody would ever run them.
+    std::erase_if(queue_, [first, count](const Item& item) {
+      return item.id >= first && item.id - first < count;
+    });
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                            "no thread could be started");
   }
 
   void Prepare(int count) {
@@ -131,14 +138,32 @@ class ThreadTeam {
 };
 
 void TaskGroup::Run(std::function<void()> task) {
+  std::vector<std::function<void()>> tasks;
+  tasks.push_back(std::move(task));
+  Hand(std::move(tasks));
+}
+
+void TaskGroup::RunEach(std::size_t count, std::function<void(std::size_t)> task) {
+  // One copy for them all, which the last of them to go takes with it.
+  const auto shared = std::make_shared<std::function<void(std::size_t)>>(std::move(task));
+  std::vector<std::function<void()>> tasks;
+  tasks.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) tasks.emplace_back([shared, i] { (*shared)(i); });
+  Hand(std::move(tasks));
+}
+
+void TaskGroup::Hand(std::vector<std::function<void()>> tasks) {
+  const std::size_t count = tasks.size();
   {
     std::lock_guard lock(mutex_);
-    ++running_;
+    running_ += count;
   }
   try {
-    ThreadTeam::Shared().Add(std::move(task), *this);
+    ThreadTeam::Shared().Add(std::move(tasks), *this);
   } catch (...) {
-    Finished();
+    std::lock_guard lock(mutex_);
+    running_ -= count;
+    if (running_ == 0) finished_.notify_all();
     throw;
   }
 }
@@ -154,6 +179,8 @@ void TaskGroup::Finished() {
   if (--running_ == 0) finished_.notify_all();
 }
 
-void PrepareThreads(int count) { ThreadTeam::Shared().Prepare(count); }
+void PrepareThreads(int count) {
+  ThreadTeam::Shared().Prepare(count);
+}
 
 }  // namespace kirvo

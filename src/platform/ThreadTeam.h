@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace kirvo {
 
@@ -27,10 +28,14 @@ class TaskGroup {
   // A thread is started for the task where every thread of the team is busy. Throws
   // std::system_error only when the team has no thread and none can be started.
   void Run(std::function<void()> task);
+  // task(0), ..., task(count - 1), handed to the team at once: the threads waiting for work are
+  // woken together rather than one after another.
+  void RunEach(std::size_t count, std::function<void(std::size_t)> task);
   void Wait();
 
  private:
   friend class ThreadTeam;
+  void Hand(std::vector<std::function<void()>> tasks);
   void Finished();
 
   std::mutex mutex_;

@@ -1,5 +1,3 @@
-#include "platform/ThreadTeam.h"
-
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
@@ -11,6 +9,8 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+#include "platform/ThreadTeam.h"
 
 namespace kirvo {
 namespace {
@@ -26,6 +26,7 @@ TEST(ThreadTeamTest, GroupsFromSeveralThreadsRunEveryTaskBeforeTheirWaitReturns)
     callers.emplace_back([&] {
       for (int round = 0; round < kRounds; ++round) {
         std::atomic<int> mine{0};
+        std::atomic<unsigned> indices{0};
         {
           TaskGroup group;
           for (int t = 0; t < kTasks; ++t)
@@ -35,9 +36,12 @@ TEST(ThreadTeamTest, GroupsFromSeveralThreadsRunEveryTaskBeforeTheirWaitReturns)
             });
           group.Wait();
           if (mine != kTasks) ++early;
-          for (int t = 0; t < kTasks; ++t) group.Run([&mine] { ++mine; });
+          group.RunEach(kTasks, [&mine, &indices](std::size_t i) {
+            ++mine;
+            indices |= 1u << i;
+          });
         }  // leaving waits too
-        if (mine != 2 * kTasks) ++early;
+        if (mine != 2 * kTasks || indices != (1u << kTasks) - 1) ++early;
       }
     });
   for (std::thread& caller : callers) caller.join();
