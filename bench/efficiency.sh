@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# How well a parallel Pair Batch uses the cores: BM_PeerPairBatchJobs at 1 job on each core
+# in turn (pinned), at N jobs on every core, and at 1 job on every core at once (one process
+# per core, pinned). The cores of a virtual machine are often not alike (a core whose host
+# core is shared runs at half speed), so "the one-job time" is taken as the average core's:
+# the harmonic mean of the per-core times. Then
+#
+#   efficiency N = average core's one-job time / (N x time at N jobs)
+#   of all cores = time at N jobs, one process per core, / time at N jobs
+#
+# the second comparing the run with the same cores each deriving a whole list of its own.
+#
+#   bench/efficiency.sh path/to/kirvo_bench [rounds] [jobs...]
+#
+# KIRVO_PEER_DIR as for the benchmark; by default the shared folder beside the source tree.
+set -euo pipefail
+
+bench=${1:?usage: efficiency.sh path/to/kirvo_bench [rounds] [jobs...]}
+rounds=${2:-3}
+shift $(( $# >= 2 ? 2 : 1 ))
+cores=$(nproc)
+jobs=("$@")
+[[ ${#jobs[@]} -gt 0 ]] || jobs=(2 4 8 "$cores")
+here=$(cd "$(dirname "$0")" && pwd)
+export KIRVO_PEER_DIR=${KIRVO_PEER_DIR:-$here/../../shared/bench}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The real time of BM_PeerPairBatchJobs/$1 in milliseconds; the rest is the command to run
+# it under.
+timed() {
+  local n=$1; shift
+  "$@" "$bench" --benchmark_filter="BM_PeerPairBatchJobs/$n/" --benchmark_min_time=1 \
+    2> /dev/null | awk '/real_time/ { print $2 }'
+}
+
+for ((round = 1; round <= rounds; round++)); do
+  : > "$scratch/alone"
+  for ((c = 0; c < cores; c++)); do timed 1 taskset -c "$c" >> "$scratch/alone"; done
+  average=$(awk '{ s += 1 / $1; n++ } END { printf "%.1f", n / s }' "$scratch/alone")
+  spread=$(sort -n "$scratch/alone" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }')
+  for ((c = 0; c < cores; c++)); do timed 1 taskset -c "$c" > "$scratch/together.$c" & done
+  wait
+  together=$(cat "$scratch"/together.* | awk '{ s += 1 / $1 } END { printf "%.2f", 1 / s }')
+  line="round $round: 1 job $average ms (cores $spread)"
+  for n in "${jobs[@]}"; do
+    t=$(timed "$n")
+    line+=" | $n jobs $t ms, $(awk -v a="$average" -v n="$n" -v t="$t" 'BEGIN { printf "%.0f%%", 100 * a / (n * t) }')"
+    [[ $n -eq $cores ]] &&
+      line+=" ($(awk -v i="$together" -v t="$t" 'BEGIN { printf "%.0f%%", 100 * i / t }') of $cores lists side by side, $together ms)"
+  done
+  echo "$line"
+done
