@@ -4,7 +4,9 @@
 // efficiency is the time at one job over the time at N times N.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/ListBlocks.h"
 #include "engine/MemoryResultFiles.h"
@@ -33,6 +35,21 @@ bool LoadTenfoldPeer(testing::TestWorld& t, benchmark::State& state) {
   return true;
 }
 
+// The one-thread loop over the list, into the files, the rules' affected flags kept apart (as
+// the workers keep theirs) so that loops side by side share nothing they write.
+RunOutcome RunOneThread(World& world, InputFile& input, ResultFiles& files) {
+  Derivation derivation(world);
+  derivation.SetSink(&files);
+  std::vector<bool> affected;
+  derivation.FlagAffectedIn(&affected);
+  struct : BatchWatcher {
+    bool Stopped() override { return false; }
+    void PairJudged(const ListEntry&, PairVerdict) override {}
+    void SingletonDerived(const ListEntry&) override {}
+  } watcher;
+  return RunBatchLoop(world, derivation, input, files, watcher);
+}
+
 void BM_PeerPairBatchJobs(benchmark::State& state) {
   testing::TestWorld t;
   if (!LoadTenfoldPeer(t, state)) return;
@@ -53,14 +70,7 @@ void BM_PeerPairBatchJobs(benchmark::State& state) {
     (void)files.Create(memory, RunKind::kPairBatch);
     RunOutcome outcome;
     if (jobs == 0) {
-      Derivation derivation(t.world);
-      derivation.SetSink(&files);
-      struct : BatchWatcher {
-        bool Stopped() override { return false; }
-        void PairJudged(const ListEntry&, PairVerdict) override {}
-        void SingletonDerived(const ListEntry&) override {}
-      } watcher;
-      outcome = RunBatchLoop(t.world, derivation, *input, files, watcher);
+      outcome = RunOneThread(t.world, *input, files);
     } else {
       ParallelBatch how;
       how.jobs = jobs;
@@ -80,6 +90,47 @@ BENCHMARK(BM_PeerPairBatchJobs)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the machine gives at most: N threads each running the one-thread loop over a list of
+// its own. "list_ms" is the time one list takes at the threads' rates added up, the figure the
+// parallel run's time at N jobs compares with (cores of a virtual machine slow one another
+// down, and are often not alike).
+void BM_PeerListsSideBySide(benchmark::State& state) {
+  testing::TestWorld t;
+  if (!LoadTenfoldPeer(t, state)) return;
+  t.session.batch = true;
+  t.session.pairMode = true;
+  DropLines cautions;
+  t.world.messageLines = &cautions;
+  const auto threads = static_cast<std::size_t>(state.range(0));
+  std::vector<ResultTexts> texts(threads);
+  std::vector<double> took(threads);
+  double lists = 0, rounds = 0;
+  for (auto _ : state) {
+    std::vector<std::thread> running;
+    for (std::size_t i = 0; i < threads; ++i)
+      running.emplace_back([&, i] {
+        const auto start = std::chrono::steady_clock::now();
+        FileResult<InputFile> input = t.directory.Open("PEER.PAR");
+        texts[i].Clear();
+        ResultTextsDirectory memory(texts[i]);
+        ResultFiles files;
+        (void)files.Create(memory, RunKind::kPairBatch);
+        (void)RunOneThread(t.world, *input, files);
+        took[i] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+      });
+    for (std::thread& thread : running) thread.join();
+    for (double ms : took) lists += 1 / ms;
+    ++rounds;
+  }
+  state.counters["list_ms"] = rounds / lists;
+}
+BENCHMARK(BM_PeerListsSideBySide)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

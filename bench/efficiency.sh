@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # How well a parallel Pair Batch uses the cores: BM_PeerPairBatchJobs at 1 job on each core
-# in turn (pinned), at N jobs on every core, and at 1 job on every core at once (one process
-# per core, pinned). The cores of a virtual machine are often not alike (a core whose host
-# core is shared runs at half speed), so "the one-job time" is taken as the average core's:
-# the harmonic mean of the per-core times. Then
+# in turn (pinned) and at N jobs, and BM_PeerListsSideBySide (a list for each core, each on a
+# thread of its own: what the machine gives at most). The cores of a virtual machine are often
+# not alike (a core whose host core is shared runs at half speed), so "the one-job time" is
+# taken as the average core's: the harmonic mean of the per-core times. Then
 #
-#   efficiency N = average core's one-job time / (N x time at N jobs)
-#   of all cores = time at N jobs, one process per core, / time at N jobs
-#
-# the second comparing the run with the same cores each deriving a whole list of its own.
+#   efficiency at N jobs  = average core's one-job time / (N x time at N jobs)
+#   of lists side by side = a list's time side by side / time at every core's jobs
 #
 #   bench/efficiency.sh path/to/kirvo_bench [rounds] [jobs...]
 #
@@ -39,9 +37,8 @@ for ((round = 1; round <= rounds; round++)); do
   for ((c = 0; c < cores; c++)); do timed 1 taskset -c "$c" >> "$scratch/alone"; done
   average=$(awk '{ s += 1 / $1; n++ } END { printf "%.1f", n / s }' "$scratch/alone")
   spread=$(sort -n "$scratch/alone" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }')
-  for ((c = 0; c < cores; c++)); do timed 1 taskset -c "$c" > "$scratch/together.$c" & done
-  wait
-  together=$(cat "$scratch"/together.* | awk '{ s += 1 / $1 } END { printf "%.2f", 1 / s }')
+  together=$("$bench" --benchmark_filter="BM_PeerListsSideBySide/$cores/" --benchmark_min_time=1 \
+    2> /dev/null | sed -n 's/.*list_ms=\([0-9.]*\).*/\1/p' | awk '{ printf "%.2f", $1 }')
   line="round $round: 1 job $average ms (cores $spread)"
   for n in "${jobs[@]}"; do
     t=$(timed "$n")
