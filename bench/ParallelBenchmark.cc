@@ -21,8 +21,8 @@ class DropLines : public MessageLines {
   void Line(std::string_view) override {}
 };
 
-// The PEER model with its 20,000 pairs ten times over; false (the benchmark skipped) if the
-// model is not to be had.
+// The PEER model with its 20,000 pairs ten times over, set for a Pair Batch whose cautions go
+// nowhere; false (the benchmark skipped) if the model is not to be had.
 bool LoadTenfoldPeer(testing::TestWorld& t, benchmark::State& state) {
   if (const std::string problem = testing::LoadPeerModel(t); !problem.empty()) {
     state.SkipWithError(problem.c_str());
@@ -32,6 +32,10 @@ bool LoadTenfoldPeer(testing::TestWorld& t, benchmark::State& state) {
   std::string many;
   for (int i = 0; i < 10; ++i) many += pairs + "\r\n";
   t.dir.Write("PEER.PAR", many);
+  t.session.batch = true;
+  t.session.pairMode = true;
+  static DropLines cautions;
+  t.world.messageLines = &cautions;
   return true;
 }
 
@@ -53,10 +57,6 @@ RunOutcome RunOneThread(World& world, InputFile& input, ResultFiles& files) {
 void BM_PeerPairBatchJobs(benchmark::State& state) {
   testing::TestWorld t;
   if (!LoadTenfoldPeer(t, state)) return;
-  t.session.batch = true;
-  t.session.pairMode = true;
-  DropLines cautions;
-  t.world.messageLines = &cautions;
   const int jobs = static_cast<int>(state.range(0));
   uint64_t right = 0;
   // The files in memory keep their room from one run to the next: what is measured is the
@@ -101,10 +101,6 @@ BENCHMARK(BM_PeerPairBatchJobs)
 void BM_PeerListsSideBySide(benchmark::State& state) {
   testing::TestWorld t;
   if (!LoadTenfoldPeer(t, state)) return;
-  t.session.batch = true;
-  t.session.pairMode = true;
-  DropLines cautions;
-  t.world.messageLines = &cautions;
   const auto threads = static_cast<std::size_t>(state.range(0));
   std::vector<ResultTexts> texts(threads);
   std::vector<double> took(threads);
