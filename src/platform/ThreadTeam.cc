@@ -12,12 +12,24 @@
 
 namespace kirvo {
 
+class ThreadTeam;
+namespace {
+ThreadTeam* gTeam = nullptr;
+}  // namespace
+
 class ThreadTeam {
  public:
+  // Never destroyed: its threads wait on it while the process ends. A child process made by
+  // fork has none of the threads, only their count (and perhaps a lock one of them held), so
+  // it starts a team of its own.
   static ThreadTeam& Shared() {
-    // Never destroyed: its threads wait on it while the process ends.
-    static ThreadTeam* const team = new ThreadTeam;
-    return *team;
+    static const bool made = [] {
+      gTeam = new ThreadTeam;
+      pthread_atfork(nullptr, nullptr, [] { gTeam = new ThreadTeam; });
+      return true;
+    }();
+    (void)made;
+    return *gTeam;
   }
 
   // The tasks of a group, queued together.

@@ -1,6 +1,10 @@
 // Exit statuses and messages of the commands: every error names the file and what is wrong,
 // and leaves the results of the run before as they were.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -82,6 +86,39 @@ TEST(CommandErrors, StatusAndMessage) {
       EXPECT_EQ(result.err, c.err);
     }
   }
+}
+
+// A file size limit stands in for a full disk. The workers of a parallel run stop at the
+// first write that fails: the command names the file and ends, and the results of the run
+// before stay as they were, with no temporary file left beside them.
+TEST(CommandErrors, AFullDiskEndsAParallelRun) {
+  DemoCopy demo;
+  const std::string pairs = demo.dir.Read("SPANISH.PAR");
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += pairs;
+  demo.dir.Write("SPANISH.PAR", many);
+  demo.dir.Write("GOOD.OUT", "old good\r\n");
+  demo.dir.Write("TRACE.RAW", "old trace\r\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(60);  // a run that never ends fails the test rather than stopping it
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200000, 200000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    const CommandResult result = demo.Command({"run", "pair", "SPANISH", "--jobs", "4"});
+    const bool named = result.err.starts_with("kirvo: TRACE.RAW: ") ||
+                       result.err.starts_with("kirvo: GOOD.OUT: ") ||
+                       result.err.starts_with("kirvo: BAD.OUT: ");
+    _exit(result.status == kExitError && named && result.out.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(demo.dir.Read("GOOD.OUT"), "old good\r\n");
+  EXPECT_EQ(demo.dir.Read("TRACE.RAW"), "old trace\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator(demo.dir.Path()))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
 TEST(CommandErrors, NoSuchDirectory) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -82,6 +84,29 @@ TEST(ThreadTeamTest, ThreadsAreKeptFromOneGroupToTheNext) {
   EXPECT_EQ(ThreadsOfThisProcess(), threads);
   EXPECT_GE(seen.size(), 4u);
   EXPECT_EQ(seen.count(std::this_thread::get_id()), 0u);
+}
+
+// A child process made by fork has none of the parent's threads: its tasks still run (on a
+// team of its own) and its Wait returns.
+TEST(ThreadTeamTest, AForkedChildRunsItsOwnTasks) {
+  {
+    TaskGroup group;
+    group.RunEach(3, [](std::size_t) {});
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(10);  // a hang fails the test rather than stopping it
+    std::atomic<int> ran{0};
+    {
+      TaskGroup group;
+      group.RunEach(3, [&ran](std::size_t) { ++ran; });
+    }
+    _exit(ran == 3 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // An interrupt or a new window size goes to the program's own threads, never to the team's; a
