@@ -17,10 +17,10 @@
 #include "model/ModelFiles.h"
 #include "model/ModelScan.h"
 #include "platform/AvailableCores.h"
-#include "platform/ThreadTeam.h"
 #include "platform/Cp437.h"
 #include "platform/LetterCase.h"
 #include "platform/PathKinds.h"
+#include "platform/ThreadTeam.h"
 
 namespace kirvo {
 

@@ -225,15 +225,10 @@ class ChunkPipeline {
     writing_ = false;
   }
 
-  // No more blocks are cut or written; the workers finish the ones they hold.
-  void Close() {
-    std::lock_guard lock(mutex_);
-    CloseLocked();
-  }
-
  private:
   bool HasRoom() const { return !spare_.empty() || made_ < most_; }
 
+  // No more blocks are cut or written; the workers finish the ones they hold.
   void CloseLocked() {
     closed_ = true;
     work_.notify_all();
