@@ -271,8 +271,9 @@ int RunCommand(const CommandLine& command, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "kirvo: %s: no such directory\n", command.directory.c_str());
     return kExitError;
   }
-  // The workers of a parallel run start while the model is found and loaded.
-  if (command.action != Action::kCheck && JobsOf(command) > 1) PrepareThreads(JobsOf(command));
+  // The workers of a parallel run start while the model is found and loaded (the calling
+  // thread is one of them).
+  if (command.action != Action::kCheck && JobsOf(command) > 1) PrepareThreads(JobsOf(command) - 1);
   HeadlessWorld h(command.directory);
   std::string name = command.model;
   UpperCaseString(name);

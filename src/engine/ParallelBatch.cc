@@ -4,6 +4,7 @@
 #include <climits>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -225,10 +226,15 @@ class ChunkPipeline {
     writing_ = false;
   }
 
+  // No more blocks are cut or written; the workers finish the ones they hold.
+  void Close() {
+    std::lock_guard lock(mutex_);
+    CloseLocked();
+  }
+
  private:
   bool HasRoom() const { return !spare_.empty() || made_ < most_; }
 
-  // No more blocks are cut or written; the workers finish the ones they hold.
   void CloseLocked() {
     closed_ = true;
     work_.notify_all();
@@ -279,27 +285,39 @@ class ChunkPipeline {
   bool cutting_ = false, writing_ = false, ended_ = false, closed_ = false;
 };
 
-// The workers, each made, run and gone on a thread of the team; leaving waits for them.
+// The workers, each made, run and gone on a thread of its own: the calling thread is the last
+// of them (it is awake already, so its worker starts cutting at once while the team's threads
+// wake), the others run on threads of the team.
 class WorkerPool {
  public:
   WorkerPool(World& world, const ParallelBatch& how, const LetterSet& letters, bool keepWrongForms,
              ChunkPipeline& pipeline, std::size_t workers)
-      : pipeline_(pipeline), affected_(workers) {
-    tasks_.RunEach(workers, [this, &world, &how, &letters, keepWrongForms](std::size_t i) {
-      Worker worker(world, how, letters, keepWrongForms);
-      while (Chunk* chunk = pipeline_.Next()) {
-        worker.Run(*chunk);
-        pipeline_.Done(*chunk);
-      }
-      affected_[i] = worker.Affected();
-    });
-  }
+      : pipeline_(pipeline),
+        affected_(workers),
+        work_([this, &world, &how, &letters, keepWrongForms](std::size_t i) {
+          Worker worker(world, how, letters, keepWrongForms);
+          while (Chunk* chunk = pipeline_.Next()) {
+            worker.Run(*chunk);
+            pipeline_.Done(*chunk);
+          }
+          affected_[i] = worker.Affected();
+        }) {}
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Returns once the list is read and every block written, or a file has failed.
-  void Join() { tasks_.Wait(); }
-  // After Join: the rules the workers found affected, flagged in the rules themselves.
+  void Run() {
+    TaskGroup others;
+    others.RunEach(affected_.size() - 1, work_);
+    try {
+      work_(affected_.size() - 1);
+    } catch (...) {
+      // The block it held will never be done: the others stop rather than wait for it.
+      pipeline_.Close();
+      throw;
+    }
+  }
+  // After Run: the rules the workers found affected, flagged in the rules themselves.
   void FlagAffected(const LoadedModel& model) const {
     for (const std::vector<bool>& affected : affected_)
       for (const RuleRecord* r = model.RuleList; r != nullptr; r = r->next)
@@ -309,7 +327,7 @@ class WorkerPool {
  private:
   ChunkPipeline& pipeline_;
   std::vector<std::vector<bool>> affected_;  // each worker's, once it is done
-  TaskGroup tasks_;
+  std::function<void(std::size_t)> work_;
 };
 
 }  // namespace
@@ -336,11 +354,9 @@ RunOutcome RunParallelBatch(World& world, InputFile& input, ResultFiles& files,
   // to wait for the oldest, even where its worker is held up for a while (a virtual machine's
   // core may be lent to another for milliseconds). Blocks are only made as they are wanted.
   ChunkPipeline pipeline(cutter, writer, workers, 4 * workers + 64);
-  {
-    WorkerPool pool(world, how, letters, keepWrongForms, pipeline, workers);
-    pool.Join();
-    pool.FlagAffected(world.model);
-  }
+  WorkerPool pool(world, how, letters, keepWrongForms, pipeline, workers);
+  pool.Run();
+  pool.FlagAffected(world.model);
   RunOutcome outcome = writer.outcome;
   outcome.entries = cutter.EntriesRead();
   outcome.setAside = outcome.entries - writer.derived;

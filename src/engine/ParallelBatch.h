@@ -1,10 +1,10 @@
 #pragma once
-// A Pair or Singleton Batch run without a screen, its words derived on several threads of the
-// process's team (platform/ThreadTeam.h). The workers take turns cutting the list into blocks
-// of whole entries (see ListBlocks.h); each reads, derives and judges its block in a world of
-// its own (a console that never waits, a copy of the session, the alphabet and the model
-// shared for reading), into memory; they take turns writing the blocks in list order too,
-// while the calling thread waits. The files, the cautions, the side text and the rules'
+// A Pair or Singleton Batch run without a screen, its words derived on several threads: the
+// calling thread and threads of the process's team (platform/ThreadTeam.h). The workers take
+// turns cutting the list into blocks of whole entries (see ListBlocks.h); each reads, derives
+// and judges its block in a world of its own (a console that never waits, a copy of the
+// session, the alphabet and the model shared for reading), into memory; they take turns
+// writing the blocks in list order too. The files, the cautions, the side text and the rules'
 // affected flags are what the one-thread loop gives, byte for byte.
 #include <cstdint>
 #include <functional>
