@@ -92,6 +92,9 @@ TEST(CommandErrors, StatusAndMessage) {
 // first write that fails: the command names the file and ends, and the results of the run
 // before stay as they were, with no temporary file left beside them.
 TEST(CommandErrors, AFullDiskEndsAParallelRun) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer starts no thread after a fork of a process with threads";
+#endif
   DemoCopy demo;
   const std::string pairs = demo.dir.Read("SPANISH.PAR");
   std::string many;

@@ -89,6 +89,9 @@ TEST(ThreadTeamTest, ThreadsAreKeptFromOneGroupToTheNext) {
 // A child process made by fork has none of the parent's threads: its tasks still run (on a
 // team of its own) and its Wait returns.
 TEST(ThreadTeamTest, AForkedChildRunsItsOwnTasks) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer starts no thread after a fork of a process with threads";
+#endif
   {
     TaskGroup group;
     group.RunEach(3, [](std::size_t) {});
