@@ -186,9 +186,12 @@ TEST(ListBlocks, RandomListsReadAsTheWholeList) {
     const bool pairMode = random() % 2 == 0;
     const bool utf8 = random() % 2 == 0;
     const std::size_t target = 1 + random() % 200;
+    const std::size_t shares = 2 + random() % 30;
     SCOPED_TRACE("run " + std::to_string(run));
-    ASSERT_EQ(ReadInBlocks(list, pairMode, utf8, letters, target),
-              ReadWhole(list, pairMode, utf8, letters));
+    const std::string whole = ReadWhole(list, pairMode, utf8, letters);
+    ASSERT_EQ(ReadInBlocks(list, pairMode, utf8, letters, target), whole);
+    // Blocks that shrink towards the end (from 4 KB up) where a long run makes the list long.
+    ASSERT_EQ(ReadInBlocks(list, pairMode, utf8, letters, 32768, shares), whole) << shares;
   }
 }
 
