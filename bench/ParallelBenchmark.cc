@@ -21,6 +21,11 @@ class DropLines : public MessageLines {
   void Line(std::string_view) override {}
 };
 
+// The job count both the parallel run and the lists side by side are measured at last.
+int MachineCores() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // The PEER model with its 20,000 pairs ten times over, set for a Pair Batch whose cautions go
 // nowhere; false (the benchmark skipped) if the model is not to be had.
 bool LoadTenfoldPeer(testing::TestWorld& t, benchmark::State& state) {
@@ -90,7 +95,7 @@ BENCHMARK(BM_PeerPairBatchJobs)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
-    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(MachineCores())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -127,7 +132,7 @@ void BM_PeerListsSideBySide(benchmark::State& state) {
   state.counters["list_ms"] = rounds / lists;
 }
 BENCHMARK(BM_PeerListsSideBySide)
-    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(MachineCores())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
