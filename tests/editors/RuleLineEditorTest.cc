@@ -49,11 +49,11 @@ class RuleLineEditorTest : public testing::RuleLineTest {
   }
   RuleEditEnd Edit(const RuleRecord* rule, bool existing, std::string_view keys) {
     t.keys.Script(keys);
-    const RuleEditEnd end = EditRuleLines(t.world, RuleEdit{rule, existing, 12}, nameChanged);
+    const RuleEditEnd end = EditRuleLines(t.world, RuleEdit{rule, existing, 12}, editor);
     EXPECT_EQ(t.keys.KeysLeft(), 0u);
     return end;
   }
-  bool nameChanged = false;
+  MakeupEditorState editor;
 };
 
 TEST_F(RuleLineEditorTest, OpensOnTheRuleNameAfterTheGlide) {
@@ -106,7 +106,7 @@ TEST_F(RuleLineEditorTest, IncorporatingGivesBackTheSameLinesAsNewLists) {
   EXPECT_EQ(ListCodes(rule->ifLines), ifCodes);
   EXPECT_EQ(ListCodes(rule->thenLines), thenCodes);
   EXPECT_GT(t.model.revision, revision);
-  EXPECT_FALSE(nameChanged);
+  EXPECT_FALSE(editor.nameChanged);
   EXPECT_EQ(t.model.RuleCount, 1u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RuleLineEditorTest, ANewRuleIsLinkedOnlyWhenIncorporated) {
     // Its name cannot be changed here: Space and Tab on the name line do nothing.
     Edit(rule, false, incorporate ? "<Space><Tab><Enter>y" : "<Space><BS><Esc><Esc>");
     EXPECT_EQ(t.model.FindRule(rule->name.view()) != nullptr, incorporate);
-    EXPECT_FALSE(nameChanged);
+    EXPECT_FALSE(editor.nameChanged);
   }
   EXPECT_EQ(t.model.RuleCount, 1u);
   EXPECT_EQ(t.model.RuleList->number, 1u);
@@ -174,13 +174,13 @@ TEST_F(RuleLineEditorTest, ARuleOfTheListIsRenamedFromItsNameLine) {
   // The new name stays although the edit is forgotten.
   EXPECT_EQ(Edit(rule, true, "<Space>B_RULE<Enter><Esc><Esc>"), RuleEditEnd::kForgotten);
   EXPECT_EQ(rule->name.view(), "B_RULE");
-  EXPECT_TRUE(nameChanged);
+  EXPECT_TRUE(editor.nameChanged);
   EXPECT_EQ(t.keys.ScreensAtKeys().back().RowText(2).substr(2, 6), "B_RULE");
   // Tab does it too; a name the dialog refuses changes nothing.
-  nameChanged = false;
+  editor.nameChanged = false;
   Edit(rule, true, "<Tab>A_RULE<Enter><Space><Esc><Esc>");  // a key for the refusal box
   EXPECT_EQ(rule->name.view(), "B_RULE");
-  EXPECT_FALSE(nameChanged);
+  EXPECT_FALSE(editor.nameChanged);
 }
 
 TEST_F(RuleLineEditorTest, F1ShowsTheTopicOfTheCellUnderTheHighlight) {
@@ -226,7 +226,7 @@ TEST_F(RuleLineEditorTest, ACodeWhereASearchSignBelongsIsReported) {
       "ODD", List({1, 113, 121, 32, 75, 99, 44, 73, 61, 93, 101}), List({201, 116, 74, 60}));
   // The tables then hold a line the display reports in turn; every report waits for a key.
   t.keys.Script(" <Esc*8>");
-  EXPECT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 12}, nameChanged), RuleEditEnd::kForgotten);
+  EXPECT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 12}, editor), RuleEditEnd::kForgotten);
   EXPECT_NE(t.keys.ScreensAtKeys().front().Text().find(" F10: EXPECTED 121/122 FOR SIGN, GOT 99"),
             std::string::npos);
 }

@@ -18,8 +18,16 @@ void Incorporate(RuleLineSession& s, PcKey) {
   if (!AskIncorporate(s.world)) return;
   // After the box is closed: closing it gives the arena back to where it stood.
   StoreLineTables(s.world.model, s.edit.rule, s.state.tables);
-  // A renamed rule of the list took its new place when it was renamed.
-  if (!s.edit.existing) s.world.model.LinkRule(s.edit.rule);
+  if (!s.edit.existing) {
+    // Linked in name order; the list's highlight stays on its place.
+    s.world.model.LinkRule(s.edit.rule);
+  } else if (s.editor.nameChanged) {
+    // Taken out of the list and linked again, as after a new name: the rule took its new
+    // place when it was renamed and keeps it, and the highlight moves up one rule as it does
+    // when a rule is taken out. The flag lasts the whole visit of the makeup editor, so every
+    // later incorporation after a new rule or a new name does this too.
+    SelectPrevRule(s.editor.list);
+  }
   s.end = RuleEditEnd::kIncorporated;
 }
 
@@ -34,7 +42,8 @@ void ContextHelp(RuleLineSession& s, PcKey) {
 
 // Only a rule of the list can be renamed here: a new rule got its name a moment ago.
 void Rename(RuleLineSession& s) {
-  if (s.edit.existing && RenameRule(s.world, s.edit.rule)) s.nameChanged = true;
+  if (s.edit.existing && RenameRule(s.world, s.edit.rule, s.editor.list))
+    s.editor.nameChanged = true;
 }
 
 // Space and Backspace: on a label the line is told in prose; elsewhere the cell's value steps.
