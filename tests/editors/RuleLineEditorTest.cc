@@ -187,13 +187,15 @@ TEST_F(RuleLineEditorTest, F1ShowsTheTopicOfTheCellUnderTheHighlight) {
   testing::WriteNumberedHelpFile(t.dir);
   const RuleRecord* rule = ListedRule();
   t.session.HelpPage = 7;
-  // Name, label of A, B's word COUNT, B's search sign, then a cell of no topic of its own
-  // (the glosstype of a line is never under the highlight; THEN-line 1's letter is).
-  Edit(rule, true, "<F1> <Down><F1> <Down><Right><F1> <Right*3><F1> <Esc><Esc>");
+  // B's search sign, a cell of no topic of its own, first: the topic set before comes up.
+  // Then the name, the label of A, B's word COUNT, and B's search sign again.
+  Edit(rule, true,
+       "<Down*2><Right*4><F1> <PgUp><F1> <Down><F1> <Down><Right><F1> <Right*3><F1> "
+       "<Esc><Esc>");
   std::vector<int> topics;
   for (const Screen& s : t.keys.ScreensAtKeys())
     if (const int topic = testing::HelpTopicShown(s)) topics.push_back(topic);
-  EXPECT_EQ(topics, (std::vector<int>{25, 34, 30, 29}));
+  EXPECT_EQ(topics, (std::vector<int>{7, 25, 34, 30, 30}));
 }
 
 TEST(RuleLineHelp, TopicsByCell) {
@@ -207,17 +209,17 @@ TEST(RuleLineHelp, TopicsByCell) {
       {204, 111, 121, 31, 74, 60},
   });
   struct Case {
-    int line, cell, topic;
+    int line, cell, topic;  // 0: none of its own
   };
   const Case cases[] = {
       {1, 1, 25}, {2, 1, 34}, {3, 1, 32}, {4, 1, 33}, {5, 1, 35},  {6, 1, 36}, {7, 1, 37},
       {8, 1, 26}, {2, 3, 31}, {2, 4, 29}, {3, 3, 27}, {3, 5, 28},  {3, 6, 29}, {3, 7, 27},
-      {4, 3, 29}, {4, 5, 29}, {4, 6, 27}, {4, 9, 29}, {4, 10, 38}, {4, 2, 30}, {5, 2, 30},
+      {4, 3, 29}, {4, 5, 0},  {4, 6, 27}, {4, 9, 29}, {4, 10, 38}, {4, 2, 30}, {5, 2, 30},
       {5, 3, 35}, {6, 2, 30}, {7, 2, 30}, {8, 3, 29}, {8, 4, 27},  {8, 6, 28}, {8, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line) + " cell " + std::to_string(c.cell));
-    EXPECT_EQ(HelpTopicForCell(StateOf(tables, c.line, c.cell)), c.topic);
+    EXPECT_EQ(HelpTopicForCell(StateOf(tables, c.line, c.cell)).value_or(0), c.topic);
   }
 }
 

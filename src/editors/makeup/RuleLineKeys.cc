@@ -36,7 +36,7 @@ void Forget(RuleLineSession& s, PcKey) {
 }
 
 void ContextHelp(RuleLineSession& s, PcKey) {
-  if (const int topic = HelpTopicForCell(s.state)) s.world.session.HelpPage = topic;
+  if (const std::optional<int> topic = HelpTopicForCell(s.state)) s.world.session.HelpPage = *topic;
   ShowHelp(s.world);
 }
 
