@@ -198,6 +198,16 @@ TEST_F(RuleLineEditorTest, F1ShowsTheTopicOfTheCellUnderTheHighlight) {
   EXPECT_EQ(topics, (std::vector<int>{7, 25, 34, 30, 30}));
 }
 
+TEST_F(RuleLineEditorTest, WithoutTheHelpFileF1SaysSo) {
+  const RuleRecord* rule = ListedRule();
+  // The key that takes the box away does nothing else: Esc does not ask to forget.
+  Edit(rule, true, "<Down><F1><Esc><Esc><Esc>");
+  const std::string box = t.keys.ScreensAtKeys().at(2).Text();
+  EXPECT_NE(box.find("Help is not available: the help file"), std::string::npos) << box;
+  EXPECT_NE(box.find("KIRVO.HLP cannot be found in this directory."), std::string::npos);
+  EXPECT_EQ(t.keys.ScreensAtKeys().at(3).Text().find("Help is not available"), std::string::npos);
+}
+
 TEST(RuleLineHelp, TopicsByCell) {
   const LineTables tables = Tables({
       {1, 114, 142, 82, 143},

@@ -210,11 +210,22 @@ TEST_F(EditAlphabetTest, HelpOnEachPartOfTheGrid) {
   EXPECT_TRUE(t.session.HelpFramed);
 }
 
-TEST_F(EditAlphabetTest, WithoutTheHelpFileTheLetterRowSaysSoInTheMiddle) {
-  Edit("<Right><PgUp><F1><Space><Esc>");
-  const Screen& box = AtKey(3);
-  EXPECT_EQ(Cells(box, 12, 13, 67), "│  Cannot find file KIRVO.HLP.  Check to be sure it   │");
+TEST_F(EditAlphabetTest, WithoutTheHelpFileEveryPartOfTheGridSaysSo) {
+  // The letter row in the middle of the screen; the names and the values as every other
+  // screen does. The key that takes the box away does nothing else.
+  Edit("<Right><PgUp><F1><Space><PgDn><Home><F1><Del><Right><F1>+<Esc>");
+  const Screen& letterRow = AtKey(3);
+  EXPECT_EQ(Cells(letterRow, 12, 13, 67),
+            "│  Cannot find file KIRVO.HLP.  Check to be sure it   │");
   EXPECT_EQ(Cells(AtKey(4), 1, 10, 11), "aá");
+  for (std::size_t at : {7u, 10u}) {
+    SCOPED_TRACE(at);
+    const std::string shown = AtKey(at).Text();
+    EXPECT_NE(shown.find("Help is not available: the help file"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("KIRVO.HLP cannot be found in this directory."), std::string::npos);
+  }
+  EXPECT_EQ(Cells(AtKey(11), 19, 1, 10), "stress   =") << "Del went to the box";
+  EXPECT_EQ(Cells(AtKey(11), 19, 10, 10), "=") << "+ went to the box";
 }
 
 }  // namespace
