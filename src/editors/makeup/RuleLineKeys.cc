@@ -22,10 +22,10 @@ void Incorporate(RuleLineSession& s, PcKey) {
     // Linked in name order; the list's highlight stays on its place.
     s.world.model.LinkRule(s.edit.rule);
   } else if (s.editor.nameChanged) {
-    // Taken out of the list and linked again, as after a new name: the rule took its new
-    // place when it was renamed and keeps it, and the highlight moves up one rule as it does
-    // when a rule is taken out. The flag lasts the whole visit of the makeup editor, so every
-    // later incorporation after a new rule or a new name does this too.
+    // Once a name was given in this visit of the makeup editor (a new rule, or a rule
+    // renamed, this one or another), the rule is taken out of the list and linked again: it
+    // keeps the place its name gives it, and the highlight moves up one rule, as it does when
+    // a rule is taken out.
     SelectPrevRule(s.editor.list);
   }
   s.end = RuleEditEnd::kIncorporated;
