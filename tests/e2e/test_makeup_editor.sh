@@ -27,6 +27,10 @@ e2e_wait_for "END VELAR_FRONTING"
 e2e_keys Enter
 e2e_wait_for "Incorporate rule, as edited,"
 e2e_keys y
+e2e_wait_for "Select a rule to edit."
+# The highlight stays two rules above the renamed rule, which stands past the first page now:
+# its initial finds it.
+e2e_keys v
 e2e_wait_for "velar_fronting"
 e2e_expect_no "c_to_k"
 

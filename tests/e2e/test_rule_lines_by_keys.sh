@@ -59,6 +59,9 @@ e2e_expect_no "PROSE"
 e2e_keys Enter
 e2e_wait_for "Incorporate rule, as edited,"
 e2e_keys y
+e2e_wait_for "Select a rule to edit."
+# The highlight stays on the first rule; the new one stands past the first page.
+e2e_keys t
 e2e_wait_for "test_rule"
 e2e_keys M-s
 e2e_wait_for 'To save as "SPANISH.mak"'

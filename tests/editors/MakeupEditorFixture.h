@@ -44,9 +44,9 @@ class MakeupEditorTest : public ::testing::Test {
   // incorporates a new rule when `incorporate` is set (otherwise it forgets).
   void Run(std::string_view keys) {
     t.keys.Script(keys);
-    EditMakeup(t.world, [this](World& w, const RuleEdit& edit, bool& nameChanged) {
+    EditMakeup(t.world, [this](World& w, const RuleEdit& edit, MakeupEditorState& editor) {
       edits.push_back(edit);
-      nameChangedSeen.push_back(nameChanged);
+      nameChangedSeen.push_back(editor.nameChanged);
       if (!incorporate) return RuleEditEnd::kForgotten;
       if (!edit.existing) w.model.LinkRule(edit.rule);
       return RuleEditEnd::kIncorporated;

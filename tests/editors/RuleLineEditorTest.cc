@@ -49,11 +49,11 @@ class RuleLineEditorTest : public testing::RuleLineTest {
   }
   RuleEditEnd Edit(const RuleRecord* rule, bool existing, std::string_view keys) {
     t.keys.Script(keys);
-    const RuleEditEnd end = EditRuleLines(t.world, RuleEdit{rule, existing, 12}, nameChanged);
+    const RuleEditEnd end = EditRuleLines(t.world, RuleEdit{rule, existing, 12}, editor);
     EXPECT_EQ(t.keys.KeysLeft(), 0u);
     return end;
   }
-  bool nameChanged = false;
+  MakeupEditorState editor;
 };
 
 TEST_F(RuleLineEditorTest, OpensOnTheRuleNameAfterTheGlide) {
@@ -106,7 +106,7 @@ TEST_F(RuleLineEditorTest, IncorporatingGivesBackTheSameLinesAsNewLists) {
   EXPECT_EQ(ListCodes(rule->ifLines), ifCodes);
   EXPECT_EQ(ListCodes(rule->thenLines), thenCodes);
   EXPECT_GT(t.model.revision, revision);
-  EXPECT_FALSE(nameChanged);
+  EXPECT_FALSE(editor.nameChanged);
   EXPECT_EQ(t.model.RuleCount, 1u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RuleLineEditorTest, ANewRuleIsLinkedOnlyWhenIncorporated) {
     // Its name cannot be changed here: Space and Tab on the name line do nothing.
     Edit(rule, false, incorporate ? "<Space><Tab><Enter>y" : "<Space><BS><Esc><Esc>");
     EXPECT_EQ(t.model.FindRule(rule->name.view()) != nullptr, incorporate);
-    EXPECT_FALSE(nameChanged);
+    EXPECT_FALSE(editor.nameChanged);
   }
   EXPECT_EQ(t.model.RuleCount, 1u);
   EXPECT_EQ(t.model.RuleList->number, 1u);
@@ -174,26 +174,38 @@ TEST_F(RuleLineEditorTest, ARuleOfTheListIsRenamedFromItsNameLine) {
   // The new name stays although the edit is forgotten.
   EXPECT_EQ(Edit(rule, true, "<Space>B_RULE<Enter><Esc><Esc>"), RuleEditEnd::kForgotten);
   EXPECT_EQ(rule->name.view(), "B_RULE");
-  EXPECT_TRUE(nameChanged);
+  EXPECT_TRUE(editor.nameChanged);
   EXPECT_EQ(t.keys.ScreensAtKeys().back().RowText(2).substr(2, 6), "B_RULE");
   // Tab does it too; a name the dialog refuses changes nothing.
-  nameChanged = false;
+  editor.nameChanged = false;
   Edit(rule, true, "<Tab>A_RULE<Enter><Space><Esc><Esc>");  // a key for the refusal box
   EXPECT_EQ(rule->name.view(), "B_RULE");
-  EXPECT_FALSE(nameChanged);
+  EXPECT_FALSE(editor.nameChanged);
 }
 
 TEST_F(RuleLineEditorTest, F1ShowsTheTopicOfTheCellUnderTheHighlight) {
   testing::WriteNumberedHelpFile(t.dir);
   const RuleRecord* rule = ListedRule();
   t.session.HelpPage = 7;
-  // Name, label of A, B's word COUNT, B's search sign, then a cell of no topic of its own
-  // (the glosstype of a line is never under the highlight; THEN-line 1's letter is).
-  Edit(rule, true, "<F1> <Down><F1> <Down><Right><F1> <Right*3><F1> <Esc><Esc>");
+  // B's search sign, a cell of no topic of its own, first: the topic set before comes up.
+  // Then the name, the label of A, B's word COUNT, and B's search sign again.
+  Edit(rule, true,
+       "<Down*2><Right*4><F1> <PgUp><F1> <Down><F1> <Down><Right><F1> <Right*3><F1> "
+       "<Esc><Esc>");
   std::vector<int> topics;
   for (const Screen& s : t.keys.ScreensAtKeys())
     if (const int topic = testing::HelpTopicShown(s)) topics.push_back(topic);
-  EXPECT_EQ(topics, (std::vector<int>{25, 34, 30, 29}));
+  EXPECT_EQ(topics, (std::vector<int>{7, 25, 34, 30, 30}));
+}
+
+TEST_F(RuleLineEditorTest, WithoutTheHelpFileF1SaysSo) {
+  const RuleRecord* rule = ListedRule();
+  // The key that takes the box away does nothing else: Esc does not ask to forget.
+  Edit(rule, true, "<Down><F1><Esc><Esc><Esc>");
+  const std::string box = t.keys.ScreensAtKeys().at(2).Text();
+  EXPECT_NE(box.find("Help is not available: the help file"), std::string::npos) << box;
+  EXPECT_NE(box.find("KIRVO.HLP cannot be found in this directory."), std::string::npos);
+  EXPECT_EQ(t.keys.ScreensAtKeys().at(3).Text().find("Help is not available"), std::string::npos);
 }
 
 TEST(RuleLineHelp, TopicsByCell) {
@@ -207,17 +219,17 @@ TEST(RuleLineHelp, TopicsByCell) {
       {204, 111, 121, 31, 74, 60},
   });
   struct Case {
-    int line, cell, topic;
+    int line, cell, topic;  // 0: none of its own
   };
   const Case cases[] = {
       {1, 1, 25}, {2, 1, 34}, {3, 1, 32}, {4, 1, 33}, {5, 1, 35},  {6, 1, 36}, {7, 1, 37},
       {8, 1, 26}, {2, 3, 31}, {2, 4, 29}, {3, 3, 27}, {3, 5, 28},  {3, 6, 29}, {3, 7, 27},
-      {4, 3, 29}, {4, 5, 29}, {4, 6, 27}, {4, 9, 29}, {4, 10, 38}, {4, 2, 30}, {5, 2, 30},
+      {4, 3, 29}, {4, 5, 0},  {4, 6, 27}, {4, 9, 29}, {4, 10, 38}, {4, 2, 30}, {5, 2, 30},
       {5, 3, 35}, {6, 2, 30}, {7, 2, 30}, {8, 3, 29}, {8, 4, 27},  {8, 6, 28}, {8, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line) + " cell " + std::to_string(c.cell));
-    EXPECT_EQ(HelpTopicForCell(StateOf(tables, c.line, c.cell)), c.topic);
+    EXPECT_EQ(HelpTopicForCell(StateOf(tables, c.line, c.cell)).value_or(0), c.topic);
   }
 }
 
@@ -226,7 +238,7 @@ TEST_F(RuleLineEditorTest, ACodeWhereASearchSignBelongsIsReported) {
       "ODD", List({1, 113, 121, 32, 75, 99, 44, 73, 61, 93, 101}), List({201, 116, 74, 60}));
   // The tables then hold a line the display reports in turn; every report waits for a key.
   t.keys.Script(" <Esc*8>");
-  EXPECT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 12}, nameChanged), RuleEditEnd::kForgotten);
+  EXPECT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 12}, editor), RuleEditEnd::kForgotten);
   EXPECT_NE(t.keys.ScreensAtKeys().front().Text().find(" F10: EXPECTED 121/122 FOR SIGN, GOT 99"),
             std::string::npos);
 }

@@ -58,9 +58,8 @@ TEST(RuleLineIncorporation, UnchangedRulesDeriveAsBefore) {
     for (const RuleRecord* rule = t.model.RuleList; rule != nullptr; rule = rule->next) {
       const auto ifCodes = ListCodes(rule->ifLines), thenCodes = ListCodes(rule->thenLines);
       t.keys.Script("<PgDn><Up><Enter>y");
-      bool nameChanged = false;
-      ASSERT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 3}, nameChanged),
-                RuleEditEnd::kIncorporated)
+      MakeupEditorState editor;
+      ASSERT_EQ(EditRuleLines(t.world, RuleEdit{rule, true, 3}, editor), RuleEditEnd::kIncorporated)
           << rule->name.str();
       EXPECT_EQ(ListCodes(rule->ifLines), ifCodes) << rule->name.str();
       EXPECT_EQ(ListCodes(rule->thenLines), thenCodes) << rule->name.str();

@@ -59,9 +59,9 @@ TEST(RuleLineKeysProperty, RandomKeysLeaveLinesTheFileCarries) {
     std::string script;
     for (int i = 0; i < 60; ++i) script += kKeys[rng() % kKeys.size()];
     t.keys.Script(script);
-    bool nameChanged = false;
+    MakeupEditorState editor;
     const RuleEdit edit{rule, true, 3};
-    RuleLineSession session{t.world, edit, nameChanged};
+    RuleLineSession session{t.world, edit, editor};
     LoadLineTables(*rule, session.state.tables);
     try {
       while (!session.end) {

@@ -57,8 +57,74 @@ TEST_F(RuleListEdit, InsertNamesANewRuleThatJoinsTheListOnlyWhenIncorporated) {
   edits.clear();
   Run("<Ins>final_m<Enter><Esc><Esc>");
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"ASSIM", "FINAL_M", "LENITION"}));
-  const Screen& after = AtKey(2 * ParseKeyScript("<Ins>final_m<Enter>").size() + 2);
-  EXPECT_EQ(ListRow(after, HighlightedListRow(after)), "final_m") << "the highlight follows it";
+}
+
+// Where the highlight stands when the list comes back from the rule-line editor: a new rule is
+// linked without moving it; a new name leaves it on the rule the renamed one now follows; and
+// once a rule was inserted or renamed, every incorporation of a rule chosen with Enter moves
+// it up one rule.
+TEST_F(RuleListEdit, TheHighlightAfterEditingStandsWhereTheRuleListLeavesIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rules;
+    const char* keys;  // ending in the rule list
+    std::vector<std::string> after;
+    const char* highlighted;
+  };
+  const std::vector<std::string> bdf{"B_R", "D_R", "F_R"};
+  const std::vector<std::string> thirty = NumberedRules(30);
+  std::vector<std::string> renamedLast(thirty.begin() + 1, thirty.end());
+  renamedLast.push_back("ZZ");
+  const Case cases[] = {
+      {"a new rule before the highlight",
+       bdf,
+       "<Down><Ins>a_new<Enter><Enter>y",
+       {"A_NEW", "B_R", "D_R", "F_R"},
+       "b_r"},
+      {"a new rule after it",
+       bdf,
+       "<Down><Ins>e_new<Enter><Enter>y",
+       {"B_R", "D_R", "E_NEW", "F_R"},
+       "d_r"},
+      {"a new rule forgotten", bdf, "<Down><Ins>a_new<Enter><Esc><Esc>", bdf, "d_r"},
+      {"a rename forgotten",
+       bdf,
+       "<End><Enter><Space>c_r<Enter><Esc><Esc>",
+       {"B_R", "C_R", "D_R"},
+       "b_r"},
+      {"a rename to the front",
+       bdf,
+       "<End><Enter><Space>a_r<Enter><Esc><Esc>",
+       {"A_R", "B_R", "D_R"},
+       "a_r"},
+      {"a rename incorporated",
+       bdf,
+       "<Enter><Space>z_r<Enter><Enter>y",
+       {"D_R", "F_R", "Z_R"},
+       "d_r"},
+      {"a rename that turns the page", thirty, "<Enter><Space>zz<Enter><Enter>y", renamedLast,
+       "r0029"},
+      {"an incorporation without a new name", bdf, "<End><Enter><Enter>y", bdf, "f_r"},
+      {"an incorporation after an insert", bdf, "<Ins>x_r<Enter><Esc><Esc><End><Enter><Enter>y",
+       bdf, "d_r"},
+      {"an incorporation after a rename",
+       bdf,
+       "<Enter><Space>z_r<Enter><Esc><Esc><Enter><Enter>y",
+       {"D_R", "F_R", "Z_R"},
+       "d_r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.model.ReleaseRules();
+    AddRules(c.rules);
+    t.keys.Script(std::string(c.keys) + "<Esc><Esc>");
+    EditMakeup(t.world);
+    EXPECT_EQ(t.keys.KeysLeft(), 0u);
+    EXPECT_EQ(RuleNames(), c.after);
+    const auto& screens = t.keys.ScreensAtKeys();
+    const Screen& list = screens.at(screens.size() - 2);
+    EXPECT_EQ(ListRow(list, HighlightedListRow(list)), c.highlighted) << list.Text();
+  }
 }
 
 TEST_F(RuleListEdit, InsertGivenUpOrRefusedChangesNothing) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "editors/MakeupEditorFixture.h"
 #include "editors/makeup/RuleNaming.h"
@@ -75,24 +76,50 @@ TEST_F(MakeupEditorTest, TheNamingDialogAsDrawn) {
   EXPECT_EQ(t.keys.PresentedCursor().row, 15);
 }
 
-TEST_F(MakeupEditorTest, RenamingMovesTheRuleToItsPlaceInNameOrder) {
-  AddRules({"A_RULE", "B_RULE", "C_RULE"});
-  const RuleRecord* b = t.model.FindRule("B_RULE");
-  t.keys.Script("zz<Enter>");
-  EXPECT_TRUE(RenameRule(t.world, b));
-  EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A_RULE", "C_RULE", "ZZ"}));
-  EXPECT_EQ(b->number, 3u);
-  EXPECT_EQ(t.model.FindRule("ZZ"), b);
+// The renamed rule moves to its place in name order at once, and the highlight stays on the
+// rule after which it was linked: on the first place when it leads the list.
+TEST_F(MakeupEditorTest, RenamingMovesTheRuleAndLeavesTheHighlightOnTheRuleBeforeIt) {
+  struct Case {
+    const char* renamed;
+    const char* keys;
+    std::vector<std::string> order;
+    std::size_t selection;
+    const char* highlighted;
+  };
+  const Case cases[] = {
+      {"B_RULE", "zz<Enter>", {"A_RULE", "C_RULE", "ZZ"}, 2, "C_RULE"},
+      {"C_RULE", "b_s<Enter>", {"A_RULE", "B_RULE", "B_S"}, 2, "B_RULE"},
+      {"B_RULE", "b_a<Enter>", {"A_RULE", "B_A", "C_RULE"}, 1, "A_RULE"},
+      {"C_RULE", "aa<Enter>", {"AA", "A_RULE", "B_RULE"}, 1, "AA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    t.model.ReleaseRules();
+    AddRules({"A_RULE", "B_RULE", "C_RULE"});
+    const RuleRecord* rule = t.model.FindRule(c.renamed);
+    RuleListState list;
+    SelectRuleAt(list, t.model, rule->number);
+    t.keys.Script(c.keys);
+    EXPECT_TRUE(RenameRule(t.world, rule, list));
+    EXPECT_EQ(RuleNames(), c.order);
+    EXPECT_EQ(t.model.FindRule(c.order[rule->number - 1]), rule) << "numbered in list order";
+    EXPECT_EQ(list.selection, c.selection);
+    ASSERT_NE(list.current, nullptr);
+    EXPECT_EQ(list.current->name, c.highlighted);
+  }
 }
 
-TEST_F(MakeupEditorTest, ARuleKeepsItsNameWhenTheNewOneIsRefused) {
+TEST_F(MakeupEditorTest, ARuleKeepsItsNameAndTheHighlightItsPlaceWhenTheNewNameIsRefused) {
   AddRules({"A_RULE", "B_RULE", "C_RULE"});
   const RuleRecord* b = t.model.FindRule("B_RULE");
+  RuleListState list;
+  SelectRuleAt(list, t.model, 2);
   t.keys.Script("b_rule<Enter> ");
-  EXPECT_FALSE(RenameRule(t.world, b));
+  EXPECT_FALSE(RenameRule(t.world, b, list));
   t.keys.Script("<Esc>");
-  EXPECT_FALSE(RenameRule(t.world, b));
+  EXPECT_FALSE(RenameRule(t.world, b, list));
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A_RULE", "B_RULE", "C_RULE"}));
+  EXPECT_EQ(list.selection, 2u);
 }
 
 }  // namespace

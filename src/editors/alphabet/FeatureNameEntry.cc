@@ -10,9 +10,6 @@ namespace kirvo {
 namespace {
 
 constexpr std::string_view kPressAnyKey = "(Press any key to continue.)";
-// The in-use notice stands after the eight cells of the field (right after a name that fills
-// it), so that the fresh field drawn for the next name does not cover it.
-constexpr int kInUseColumn = kNameFieldLength + 1;
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -76,9 +73,9 @@ std::string ReadNewFeatureName(World& world, int line, const std::function<void(
             kPressAnyKey);
         break;
       case FeatureNameRefusal::kInUse:
-        con.GotoXY(kInUseColumn, line);
-        con.Write(" ");
-        WriteBlinking(world, "ALREADY IN USE!");
+        // Nothing waits here: the fresh field for the next name is drawn over the start of
+        // the notice at once, so after a short name only its end goes on blinking.
+        WriteBlinking(world, " ALREADY IN USE!");
         continue;
       case FeatureNameRefusal::kNone:
         break;

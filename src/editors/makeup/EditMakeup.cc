@@ -19,12 +19,10 @@ void EditMakeup(World& world, const RuleLineEditorCall& editRuleLines) {
   MakeupEditorState state;
   StartRuleList(state.list, world.model);
   while (std::optional<RuleEdit> edit = RuleListScreen(world, state)) {
-    editRuleLines(world, *edit, state.nameChanged);
-    // The highlight follows the edited rule to wherever it stands now (a new name moves it,
-    // a new rule joins the list when incorporated); a forgotten new rule leaves it in place.
-    const RuleRecord* rule = edit->rule;
-    const bool linked = world.model.FindRule(rule->name.view()) == rule;
-    SelectRuleAt(state.list, world.model, linked ? rule->number : state.list.selection);
+    editRuleLines(world, *edit, state);
+    // The highlight keeps its place, wherever the editing left it: a rule joining the list
+    // before it changes which rule stands there.
+    SelectRuleAt(state.list, world.model, state.list.selection);
   }
 }
 

@@ -11,7 +11,7 @@ namespace kirvo {
 
 // The rule-line editor as the makeup editor calls it; the program passes EditRuleLines,
 // tests pass a stand-in that records or incorporates.
-using RuleLineEditorCall = std::function<RuleEditEnd(World&, const RuleEdit&, bool& nameChanged)>;
+using RuleLineEditorCall = std::function<RuleEditEnd(World&, const RuleEdit&, MakeupEditorState&)>;
 
 void EditMakeup(World& world);
 void EditMakeup(World& world, const RuleLineEditorCall& editRuleLines);

@@ -11,7 +11,7 @@
 
 namespace kirvo {
 
-RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged) {
+RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, MakeupEditorState& editor) {
   // A hand-written line the tables cannot hold would be lost on the way back.
   if (const TableFit fit = CheckTableFit(*edit.rule); fit != TableFit::kFits) {
     ShowRuleDoesNotFit(world, fit);
@@ -22,7 +22,7 @@ RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged)
   world.alphabet.FeatureName(-1) = std::string_view("segment");
   world.alphabet.FeatureName(0) = std::string_view("mark");
 
-  RuleLineSession session{world, edit, nameChanged};
+  RuleLineSession session{world, edit, editor};
   for (uint8_t found : LoadLineTables(*edit.rule, session.state.tables))
     ReportSignFault(world, found);
   while (!session.end) {

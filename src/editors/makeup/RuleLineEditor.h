@@ -1,6 +1,7 @@
 #pragma once
 // The rule-line editor: one rule's IF-lines and THEN-lines as line tables under a highlight,
 // until the rule is incorporated (the tables stored back into it) or forgotten.
+#include "editors/makeup/MakeupEditorState.h"
 #include "model/World.h"
 
 namespace kirvo {
@@ -14,8 +15,9 @@ struct RuleEdit {
 enum class RuleEditEnd { kIncorporated, kForgotten };
 
 // Runs the editor. On incorporation the tables become the rule's lines, and a new rule is
-// linked into RuleList in name order. nameChanged is set when the rule got a new name during
-// the visit (a rule chosen from the list may be renamed from its name line).
-RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged);
+// linked into RuleList in name order. A rule chosen from the list may be renamed from its name
+// line: it moves to its place in name order at once, editor.nameChanged is set and the list's
+// highlight goes where the renaming leaves it.
+RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, MakeupEditorState& editor);
 
 }  // namespace kirvo

@@ -14,7 +14,7 @@ constexpr int kKindWordTopic = 30;
 constexpr int kReferenceTopic = 31;
 constexpr int kCountTopic = 38;
 
-int LabelTopic(uint8_t glosstype) {
+std::optional<int> LabelTopic(uint8_t glosstype) {
   switch (glosstype) {
     case code::kConstant:
       return 26;
@@ -31,7 +31,7 @@ int LabelTopic(uint8_t glosstype) {
     case code::kSwap:
       return 37;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
@@ -41,17 +41,16 @@ bool InRange(uint8_t c, int low, int high) {
 
 }  // namespace
 
-int HelpTopicForCell(const RuleLineState& s) {
+std::optional<int> HelpTopicForCell(const RuleLineState& s) {
   const LineCells* row = CursorRow(s);
   if (s.CursorLine == 1) return kRuleNameTopic;
-  if (row == nullptr) return 0;
+  if (row == nullptr) return std::nullopt;
   const LineCells& line = *row;
   const int cell = s.CursorCell;
   if (cell == 1) return LabelTopic(line[2]);
   // Chosen by place where a code alone would mislead: the letter to insert may have any
-  // code (e is 101, a count's code), and a search location's type cell is shown as its sign.
+  // code (e is 101, a count's code).
   if (line[2] == code::kInsert && cell == 3) return LabelTopic(code::kInsert);
-  if (IsLocationTypeCell(line, cell) && line[cell] == code::kSearch) return kSymbolTopic;
   const uint8_t c = line[cell];
   if (code::IsFeature(c) || code::IsFeature(static_cast<uint8_t>(c - kMinusFeatureCell)))
     return kFeatureTopic;
@@ -63,7 +62,7 @@ int HelpTopicForCell(const RuleLineState& s) {
   if (InRange(c, code::kLabelRefBase + 1, code::kLabelRefBase + code::kLastIfLabel))
     return kReferenceTopic;
   if (InRange(c, code::kCountBase, code::kCountBase + 9)) return kCountTopic;
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace kirvo

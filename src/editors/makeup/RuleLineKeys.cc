@@ -18,8 +18,16 @@ void Incorporate(RuleLineSession& s, PcKey) {
   if (!AskIncorporate(s.world)) return;
   // After the box is closed: closing it gives the arena back to where it stood.
   StoreLineTables(s.world.model, s.edit.rule, s.state.tables);
-  // A renamed rule of the list took its new place when it was renamed.
-  if (!s.edit.existing) s.world.model.LinkRule(s.edit.rule);
+  if (!s.edit.existing) {
+    // Linked in name order; the list's highlight stays on its place.
+    s.world.model.LinkRule(s.edit.rule);
+  } else if (s.editor.nameChanged) {
+    // Once a name was given in this visit of the makeup editor (a new rule, or a rule
+    // renamed, this one or another), the rule is taken out of the list and linked again: it
+    // keeps the place its name gives it, and the highlight moves up one rule, as it does when
+    // a rule is taken out.
+    SelectPrevRule(s.editor.list);
+  }
   s.end = RuleEditEnd::kIncorporated;
 }
 
@@ -28,13 +36,14 @@ void Forget(RuleLineSession& s, PcKey) {
 }
 
 void ContextHelp(RuleLineSession& s, PcKey) {
-  if (const int topic = HelpTopicForCell(s.state)) s.world.session.HelpPage = topic;
+  if (const std::optional<int> topic = HelpTopicForCell(s.state)) s.world.session.HelpPage = *topic;
   ShowHelp(s.world);
 }
 
 // Only a rule of the list can be renamed here: a new rule got its name a moment ago.
 void Rename(RuleLineSession& s) {
-  if (s.edit.existing && RenameRule(s.world, s.edit.rule)) s.nameChanged = true;
+  if (s.edit.existing && RenameRule(s.world, s.edit.rule, s.editor.list))
+    s.editor.nameChanged = true;
 }
 
 // Space and Backspace: on a label the line is told in prose; elsewhere the cell's value steps.

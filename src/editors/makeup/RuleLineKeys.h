@@ -2,6 +2,7 @@
 // The keys of the rule-line editor: a table from keys to the editor's operations.
 #include <optional>
 
+#include "editors/makeup/MakeupEditorState.h"
 #include "editors/makeup/RuleLineEditor.h"
 #include "editors/makeup/RuleLineState.h"
 
@@ -10,7 +11,7 @@ namespace kirvo {
 struct RuleLineSession {
   World& world;
   const RuleEdit& edit;
-  bool& nameChanged;
+  MakeupEditorState& editor;
   RuleLineState state{};
   std::optional<RuleEditEnd> end{};  // set when the editing is over
 };

@@ -1,5 +1,7 @@
 #include "editors/makeup/RuleNaming.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/Cp437.h"
@@ -82,11 +84,14 @@ std::string NameRule(World& world) {
   return name;
 }
 
-bool RenameRule(World& world, const RuleRecord* rule) {
+bool RenameRule(World& world, const RuleRecord* rule, RuleListState& list) {
   const std::string before = rule->name.str();
   const std::string name = NameRule(world);
   if (name.empty()) return false;
   world.model.RenameRule(rule, name);
+  // The place found for the new name is reached by walking from the first rule, and the walk
+  // stops on the rule the renamed one is linked after: that is where the highlight stays.
+  SelectRuleAt(list, world.model, std::max<std::size_t>(rule->number, 2) - 1);
   return rule->name.view() != before;
 }
 

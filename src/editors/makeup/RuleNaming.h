@@ -3,6 +3,7 @@
 // names a rule may not have, and the renaming of a rule of the list.
 #include <string>
 
+#include "editors/common/RuleListNavigation.h"
 #include "model/World.h"
 
 namespace kirvo {
@@ -13,7 +14,8 @@ namespace kirvo {
 std::string NameRule(World& world);
 
 // Runs NameRule for a rule of RuleList and gives the rule the name, re-sorting the list at
-// once. True when the rule's name changed.
-bool RenameRule(World& world, const RuleRecord* rule);
+// once. The list's highlight is left on the rule after which the renamed rule now stands (on
+// the first place when it leads the list). True when the rule's name changed.
+bool RenameRule(World& world, const RuleRecord* rule, RuleListState& list);
 
 }  // namespace kirvo

@@ -131,13 +131,35 @@ TEST_F(EditAlphabetTest, ANewFeatureIsNamedOnItsOwnLineAndRefusalsAskAgain) {
   EXPECT_EQ(Cells(refused, 3, 1, 60),
             "segmentFEATURES \"ALL\", \"SEGMENT\", AND \"MARK\" ALREADY IN USE;");
   EXPECT_EQ(Cells(refused, 4, 1, 30), "SEE \"HELP\" ON HOW TO USE THEM.");
-  const Screen& inUse = AtKey(15);
-  EXPECT_EQ(Cells(inUse, 3, 1, 24), "▒▒▒▒▒▒▒▒ ALREADY IN USE!");
-  EXPECT_TRUE(AttributesMatch(inUse, "\n\n" + std::string(9, '.') + std::string(15, 'B') + "\n"));
   const Screen& named = AtKey(21);
   EXPECT_EQ(Cells(named, 3, 1, 12), "vowel    ---");
   EXPECT_EQ(Cells(named, 4, 1, 8), "syllabic");
   EXPECT_TRUE(AttributesMatch(named, "\n\nHHHHH\n"));
+}
+
+// The notice stands right after the typed name and blinks; the fresh field for the next name
+// is drawn over its start at once, so a short name leaves only the end of it to be seen.
+TEST_F(EditAlphabetTest, ANameInUseBlinksRightAfterTheTypedName) {
+  struct Case {
+    const char* name;
+    const char* line;      // line 3 while the fresh field waits
+    std::size_t blinking;  // cells from column 9 on
+  };
+  const Case cases[] = {
+      {"cons", "▒▒▒▒▒▒▒▒EADY IN USE!-####----=#####---------#####---------######-=-==----=", 12},
+      {"syllabic",
+       "▒▒▒▒▒▒▒▒ ALREADY IN USE!#----=#####---------#####---------######-=-==----=", 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.name;
+    Edit("<Ins>" + name + "<Enter><Esc><Esc>");
+    std::string expected(kDefaultGrid);
+    const std::size_t from = expected.find("syllabic #");
+    expected.replace(from, expected.find('\n', from) - from, c.line);
+    EXPECT_TRUE(ScreenMatches(AtKey(name.size() + 2), expected,
+                              "\n\n" + std::string(8, '.') + std::string(c.blinking, 'B') + "\n"));
+  }
 }
 
 TEST_F(EditAlphabetTest, GivingUpTheNameInsertsNothing) {
@@ -188,11 +210,22 @@ TEST_F(EditAlphabetTest, HelpOnEachPartOfTheGrid) {
   EXPECT_TRUE(t.session.HelpFramed);
 }
 
-TEST_F(EditAlphabetTest, WithoutTheHelpFileTheLetterRowSaysSoInTheMiddle) {
-  Edit("<Right><PgUp><F1><Space><Esc>");
-  const Screen& box = AtKey(3);
-  EXPECT_EQ(Cells(box, 12, 13, 67), "│  Cannot find file KIRVO.HLP.  Check to be sure it   │");
+TEST_F(EditAlphabetTest, WithoutTheHelpFileEveryPartOfTheGridSaysSo) {
+  // The letter row in the middle of the screen; the names and the values as every other
+  // screen does. The key that takes the box away does nothing else.
+  Edit("<Right><PgUp><F1><Space><PgDn><Home><F1><Del><Right><F1>+<Esc>");
+  const Screen& letterRow = AtKey(3);
+  EXPECT_EQ(Cells(letterRow, 12, 13, 67),
+            "│  Cannot find file KIRVO.HLP.  Check to be sure it   │");
   EXPECT_EQ(Cells(AtKey(4), 1, 10, 11), "aá");
+  for (std::size_t at : {7u, 10u}) {
+    SCOPED_TRACE(at);
+    const std::string shown = AtKey(at).Text();
+    EXPECT_NE(shown.find("Help is not available: the help file"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("KIRVO.HLP cannot be found in this directory."), std::string::npos);
+  }
+  EXPECT_EQ(Cells(AtKey(11), 19, 1, 10), "stress   =") << "Del went to the box";
+  EXPECT_EQ(Cells(AtKey(11), 19, 10, 10), "=") << "+ went to the box";
 }
 
 }  // namespace
