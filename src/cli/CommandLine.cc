@@ -91,8 +91,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       return Error("unknown option " + std::string(name));
     }
   }
-  if (help || version) {
-    command.action = help ? Action::kHelp : Action::kVersion;
+  // Help is given wherever it is asked for; the version takes no command, as no command takes
+  // a word too many.
+  if (help) {
+    command.action = Action::kHelp;
+    return ParsedCommandLine{command, {}};
+  }
+  if (version) {
+    if (!words.empty()) return Error("unexpected argument \"" + std::string(words[0]) + "\"");
+    command.action = Action::kVersion;
     return ParsedCommandLine{command, {}};
   }
   const bool runOptions =

@@ -10,11 +10,13 @@
 #include "cli/ProgressMeter.h"
 #include "cli/StepsTable.h"
 #include "engine/BatchRun.h"
+#include "engine/CommandOutputs.h"
 #include "engine/ListBlocks.h"
 #include "engine/ParallelBatch.h"
 #include "engine/RuleTrace.h"
 #include "model/LoadModel.h"
 #include "model/ModelFiles.h"
+#include "model/ModelMap.h"
 #include "model/ModelScan.h"
 #include "platform/AvailableCores.h"
 #include "platform/Cp437.h"
@@ -105,19 +107,23 @@ class NoTraceView : public RuleTraceView {
   void Progress(std::string_view, std::string_view, std::string_view) override {}
 };
 
-// Where --steps FILE goes: a file name in the working directory, or a path from it.
-struct StepsPlace {
-  std::string directory;
-  std::string name;
-};
+// Right only when every entry of the list was judged right (or derived): an entry set aside is
+// no right pair, and a list with nothing to judge is no success.
+int RunStatus(const RunOutcome& outcome) {
+  if (outcome.setAside == outcome.entries) return kExitNothingJudged;
+  return outcome.wrong > 0 || outcome.setAside > 0 ? kExitWrong : kExitRight;
+}
 
-StepsPlace PlaceOf(const std::string& file, const std::string& workingDirectory) {
-  const std::size_t slash = file.rfind('/');
-  if (slash == std::string::npos) return {workingDirectory, file};
-  std::string directory = file.substr(0, slash);
-  if (slash == 0) directory = "/";
-  if (file[0] != '/') directory = workingDirectory + "/" + directory;
-  return {directory, file.substr(slash + 1)};
+// A file of the model that is there but is no file (a directory of that name) is no file the
+// model lacks: loading without it would run another model.
+std::optional<FileError> UnreadableModelFile(const DiskDirectory& directory,
+                                             std::string_view name) {
+  for (const ModelFileKind& kind : kModelFileKinds) {
+    if (kind.file == ModelFile::kPairs || kind.file == ModelFile::kSingletons) continue;
+    if (std::optional<FileError> failed = directory.NotAFile(ModelFileName(name, kind.file)))
+      return failed;
+  }
+  return directory.NotAFile(MapFileName(name));
 }
 
 int JobsOf(const CommandLine& command) {
@@ -138,10 +144,22 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   const Clock::time_point start = Clock::now();
   World& world = h.world;
   const bool pairs = command.kind == RunKind::kPairBatch;
+  // The steps table is refused, or made, before anything else is touched.
+  std::optional<OutputFile> stepsFile;
+  if (!command.stepsFile.empty()) {
+    FileResult<OutputFile> created =
+        CreateCommandOutput(command.stepsFile, command.directory, h.session.HelpFileName.view());
+    if (!created) {
+      Fail(err, created.Error(), "Nothing was run; earlier results are as they were.");
+      return kExitError;
+    }
+    stepsFile.emplace(std::move(*created));
+  }
   const std::string inputName =
       ModelFileName(h.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
   if (!(pairs ? h.catalogue.Current().hasPairs : h.catalogue.Current().hasSingletons)) {
-    Fail(err, FileError{inputName, "no such file"}, "Nothing was run.");
+    Fail(err, h.directory.NotAFile(inputName).value_or(FileError{inputName, "no such file"}),
+         "Nothing was run.");
     return kExitError;
   }
   PlainNotices notices(world, err);
@@ -170,22 +188,6 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
     return kExitError;
   }
   files.SetUtf8(WordListIsUtf8(h.directory, inputName), &world.alphabet.map);
-  std::optional<DiskDirectory> stepsDirectory;
-  std::optional<OutputFile> stepsFile;
-  if (!command.stepsFile.empty()) {
-    const StepsPlace place = PlaceOf(command.stepsFile, command.directory);
-    stepsDirectory.emplace(place.directory);
-    FileResult<OutputFile> created =
-        place.name.empty() ? FileResult<OutputFile>(FileError{command.stepsFile, "is no file name"})
-                           : stepsDirectory->CreateExactly(place.name);
-    if (!created) {
-      Fail(err, FileError{command.stepsFile, created.Error().reason},
-           "Nothing was run; earlier results are as they were.");
-      return kExitError;
-    }
-    stepsFile.emplace(std::move(*created));
-  }
-
   PlainLines cautions(err, inputName);
   world.messageLines = &cautions;
   if (stepsFile) stepsFile->Write(StepsTable::Header(pairs));
@@ -261,7 +263,15 @@ int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE*
   }
   if (h.backend.waits != 0)
     std::fprintf(err, "kirvo: internal error: the run asked for %ld keys\n", h.backend.waits);
-  return pairs && outcome.wrong > 0 ? kExitWrong : kExitRight;
+  const int status = RunStatus(outcome);
+  if (status == kExitNothingJudged) {
+    const std::string what = pairs ? "no pair could be judged: " : "no word could be derived: ";
+    Fail(err,
+         FileError{inputName, what + (outcome.entries == 0 ? "the list holds no word"
+                                                           : "every entry was set aside")},
+         pairs ? "GOOD.OUT and BAD.OUT are empty." : "SINGLE.OUT is empty.");
+  }
+  return status;
 }
 
 }  // namespace
@@ -282,6 +292,10 @@ int RunCommand(const CommandLine& command, std::FILE* out, std::FILE* err) {
                  "kirvo: %s: no model of this name in %s (none of %s.ALF, .MAK, .ORD, "
                  ".PAR, .SNG)\n",
                  name.c_str(), command.directory.c_str(), name.c_str());
+    return kExitError;
+  }
+  if (const std::optional<FileError> failed = UnreadableModelFile(h.directory, name)) {
+    Fail(err, *failed, "Nothing was loaded.");
     return kExitError;
   }
   if (command.action == Action::kCheck) return Check(h, out);

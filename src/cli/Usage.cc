@@ -21,7 +21,10 @@ std::string UsageText() {
          "\n"
          "Options:\n"
          "  -C DIR, --directory=DIR  work in DIR instead of the current directory\n"
-         "  --steps FILE             also write every derivation step to FILE (UTF-8, TSV)\n"
+         "  --steps FILE             also write every derivation step to FILE (UTF-8 TSV);\n"
+         "                           never a model's file (.ALF .MAK .ORD .PAR .SNG .MAP),\n"
+         "                           a file the runs write or the help file; a device, a\n"
+         "                           FIFO or /dev/stdout is written straight through\n"
          "  --show-orthographic      put the etymon orthographic steps in the steps file\n"
          "  --show-persistent        put the persistent steps in the steps file\n"
          "  --jobs N                 derive on N threads (default: every core); the files\n"
@@ -29,8 +32,12 @@ std::string UsageText() {
          "  -h, --help               this text\n"
          "  -V, --version            the version\n"
          "\n"
-         "Exit status: 0 every pair right (or the model loads clean), 1 some pair wrong\n"
-         "(or warnings only), 2 an error: nothing run, the message names the file.\n"
+
+         "Exit status:\n"
+         "  0  every entry judged right (single: every entry derived); check: loads clean\n"
+         "  1  some pair wrong or some entry set aside; check: warnings only\n"
+         "  2  an error, named with its file; the results of the run before are kept\n"
+         "  3  nothing to judge: the list holds no entry or every entry was set aside\n"
          "See kirvo(1).\n";
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/DescriptorWrite.h"
 #include "platform/FileNames.h"
 #include "platform/TemporaryFiles.h"
 
@@ -21,8 +22,10 @@ std::string Reason(int err) {
   return std::strerror(err);
 }
 
-// Names of the regular files in a directory, sorted.
-std::vector<std::string> RegularFiles(const std::string& path) {
+// Names of the entries of a directory for which `keep` holds, given what each leads to
+// (links followed), sorted.
+template <typename Keep>
+std::vector<std::string> EntriesWhere(const std::string& path, Keep keep) {
   std::vector<std::string> names;
   DIR* d = opendir(path.c_str());
   if (!d) return names;
@@ -31,11 +34,15 @@ std::vector<std::string> RegularFiles(const std::string& path) {
     if (n == "." || n == "..") continue;
     struct stat st;
     std::string full = path + "/" + n;
-    if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(n);
+    if (stat(full.c_str(), &st) == 0 && keep(st)) names.push_back(n);
   }
   closedir(d);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> RegularFiles(const std::string& path) {
+  return EntriesWhere(path, [](const struct stat& st) { return S_ISREG(st.st_mode); });
 }
 
 // A hidden temporary file beside the target, renamed over it on commit.
@@ -46,12 +53,8 @@ class TemporaryFileSink final : public OutputSink {
   ~TemporaryFileSink() override { Abandon(); }
 
   std::optional<FileError> Write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      ssize_t n = write(temp_.fd, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return FileError{target_, Reason(n < 0 ? errno : ENOSPC)};
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (std::optional<std::string> failed = WriteAllTo(temp_.fd, bytes))
+      return FileError{target_, std::move(*failed)};
     return std::nullopt;
   }
 
@@ -129,9 +132,28 @@ std::optional<FileError> DiskDirectory::Remove(std::string_view name) {
   return error;
 }
 
+std::optional<FileError> DiskDirectory::NotAFile(std::string_view name) const {
+  if (!IsPlainFileName(name) || Resolve(name)) return std::nullopt;
+  for (const auto& n :
+       EntriesWhere(path_, [](const struct stat& st) { return S_ISDIR(st.st_mode); }))
+    if (SameFileName(n, name)) return FileError{n, "is a directory"};
+  for (const auto& n : EntriesWhere(path_, [](const struct stat&) { return true; }))
+    if (SameFileName(n, name)) return FileError{n, "is not a regular file"};
+  return std::nullopt;
+}
+
+std::vector<std::string> DiskDirectory::NamesOf(FileIdentity file) const {
+  return EntriesWhere(path_, [file](const struct stat& st) {
+    return S_ISREG(st.st_mode) && IdentityIn(st) == file;
+  });
+}
+
 FileResult<InputFile> DiskDirectory::Open(std::string_view name) const {
   auto disk = Resolve(name);
-  if (!disk) return FileError{std::string(name), "file not found"};
+  if (!disk) {
+    if (std::optional<FileError> other = NotAFile(name)) return *other;
+    return FileError{std::string(name), "file not found"};
+  }
   int fd = open(PathOf(*disk).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileError{*disk, Reason(errno)};
   return InputFile(fd);
@@ -155,7 +177,9 @@ FileResult<OutputFile> DiskDirectory::CreateAs(std::string target) {
     return FileError{target, "a directory or other non-file has that name"};
   int err = 0;
   auto temp = TemporaryFiles::Create(PathOf("." + target + ".XXXXXX"), err);
-  if (!temp) return FileError{target, Reason(err)};
+  // What fails is the file beside the target, which may well exist where this one cannot be
+  // made (a read-only directory, /proc).
+  if (!temp) return FileError{target, "no temporary file can be made beside it: " + Reason(err)};
   // Keep the permissions of a file being replaced.
   fchmod(temp->fd, replacing ? (st.st_mode & 07777) : 0644);
   return OutputFile(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Directory.h"
+#include "platform/FileIdentity.h"
 
 namespace kirvo {
 
@@ -23,6 +24,12 @@ class DiskDirectory final : public Directory {
   // The same under the name exactly as given, for a file the user names on a command line
   // (which is no model file, and must be found under that name afterwards).
   FileResult<OutputFile> CreateExactly(std::string_view name);
+
+  // Why a name that matches no regular file is still taken (a directory of that name, say),
+  // naming the entry as it is spelt; empty when nothing of that name is there, or a file is.
+  std::optional<FileError> NotAFile(std::string_view name) const;
+  // The names of the regular files here that are this very file (every link to it).
+  std::vector<std::string> NamesOf(FileIdentity file) const;
 
  private:
   FileResult<OutputFile> CreateAs(std::string target);

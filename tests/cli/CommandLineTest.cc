@@ -103,6 +103,8 @@ TEST(CommandLine, RejectedWithOneLineAndAHint) {
       {{"trace", "pair"}, "trace needs a model name"},
       {{"check"}, "check needs a model name"},
       {{"check", "A", "B"}, "unexpected argument \"B\""},
+      {{"-V", "extra"}, "unexpected argument \"extra\""},
+      {{"check", "X", "--version"}, "unexpected argument \"check\""},
       {{"fly", "X"}, "unknown command \"fly\""},
       {{"run", "pair", "../X"}, "\"../X\" is no model name (letters, digits and !#$%-@_{}~ only)"},
       {{"-C"}, "option -C needs a value"},

@@ -36,6 +36,27 @@ TEST(CommandErrors, StatusAndMessage) {
        {"run", "pair", "spanish"},
        kExitError,
        "kirvo: SPANISH.PAR: no such file. Nothing was run.\n"},
+      {"pairs file that is a directory",
+       [](const DemoCopy& d) {
+         std::filesystem::remove(d.dir.Path() + "/SPANISH.PAR");
+         std::filesystem::create_directory(d.dir.Path() + "/Spanish.par");
+       },
+       {"run", "pair", "SPANISH"},
+       kExitError,
+       "kirvo: Spanish.par: is a directory. Nothing was run.\n"},
+      {"makeup that is a directory",
+       [](const DemoCopy& d) {
+         std::filesystem::remove(d.dir.Path() + "/SPANISH.MAK");
+         std::filesystem::create_directory(d.dir.Path() + "/SPANISH.MAK");
+       },
+       {"check", "SPANISH"},
+       kExitError,
+       "kirvo: SPANISH.MAK: is a directory. Nothing was loaded.\n"},
+      {"character map that is a directory",
+       [](const DemoCopy& d) { std::filesystem::create_directory(d.dir.Path() + "/spanish.map"); },
+       {"run", "single", "SPANISH"},
+       kExitError,
+       "kirvo: spanish.map: is a directory. Nothing was loaded.\n"},
       {"fatal loading check",
        [](const DemoCopy& d) { d.Edit("SPANISH.MAK", "+voice(*+1)", "+voyce(*+1)"); },
        {"trace", "single", "SPANISH"},

@@ -45,7 +45,11 @@ TEST(DiskDirectory, FailedSaveLeavesTheOldFileAndNamesIt) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
     DiskDirectory dir(d.Path());
     auto err = dir.Save("LATIN.ORD", "lost?");
-    _exit(err && err->file == "LATIN.ORD" && !err->reason.empty() ? 0 : 1);
+    // What fails is the temporary file beside the target, and the reason says so.
+    _exit(err && err->file == "LATIN.ORD" &&
+                  err->reason == "no temporary file can be made beside it: Permission denied"
+              ? 0
+              : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -63,6 +67,14 @@ TEST(DiskDirectory, ADirectoryInTheFilesPlaceIsReported) {
   ASSERT_TRUE(err);
   EXPECT_EQ(err->file, "GOOD.OUT");
   EXPECT_FALSE(dir.FileExists("GOOD.OUT"));
+  // Found by its name in any case, as a file would be, and said to be what it is.
+  FileResult<InputFile> opened = dir.Open("good.out");
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.Error().file, "GOOD.OUT");
+  EXPECT_EQ(opened.Error().reason, "is a directory");
+  EXPECT_EQ(dir.Open("BAD.OUT").Error().reason, "file not found");
+  d.Write("BAD.OUT", "x");
+  EXPECT_FALSE(dir.NotAFile("bad.out"));
 }
 
 TEST(DiskDirectory, RemoveDeletesEveryCaseVariant) {
