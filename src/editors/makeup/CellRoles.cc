@@ -1,52 +1,41 @@
 #include "editors/makeup/CellRoles.h"
 
-#include "editors/makeup/RuleLineState.h"
 #include "model/TokenCodes.h"
 
 namespace kirvo {
 
-namespace {
-
-CellRole LocationRole(const LineCells& line, int cell) {
-  if (IsLocationTypeCell(line, cell))
-    return line[cell] == code::kSearch ? CellRole::kSearchSign : CellRole::kLocationType;
-  if (cell > 1 && IsLocationTypeCell(line, cell - 1))
-    return line[cell - 1] == code::kSearch ? CellRole::kSearchFeature : CellRole::kLocationValue;
-  return CellRole::kNone;
-}
-
-CellRole BodyRole(const LineCells& line, int cell) {
-  switch (line[2]) {
-    case code::kConstant:
-      if ((cell - 3) % 4 == 0) return CellRole::kSign;
-      if ((cell - 3) % 4 == 1) return CellRole::kFeature;
-      return CellRole::kNone;
-    case code::kAlpha:
-      if (cell == 3 || cell == 7) return CellRole::kFeature;
-      return cell == 6 ? CellRole::kRelation : CellRole::kNone;
-    case code::kCount:
-      if (cell == 3) return CellRole::kSign;
-      if (cell == 4) return CellRole::kFeature;
-      if (cell == 9) return CellRole::kComparison;
-      return cell == 10 ? CellRole::kCount : CellRole::kNone;
-    case code::kBranching:
-      if (cell == 3 || cell == 5) return CellRole::kLabelRef;
-      return cell == 4 ? CellRole::kConjunction : CellRole::kNone;
-    case code::kInsert:
-      return cell == 3 ? CellRole::kLetter : CellRole::kNone;
-    default:
-      return CellRole::kNone;
-  }
-}
-
-}  // namespace
-
 CellRole RoleOf(const LineCells& line, int cell) {
   if (cell < 1 || cell > kLineCells || line[cell] == 0) return CellRole::kNone;
-  if (cell == 1) return CellRole::kLabel;
-  if (cell == 2) return CellRole::kKindWord;
-  if (const CellRole role = LocationRole(line, cell); role != CellRole::kNone) return role;
-  return BodyRole(line, cell);
+  switch (WhatCellHolds(line[cells::kGlosstype], cell)) {
+    case CellHolds::kNothing:
+      return CellRole::kNone;
+    case CellHolds::kLabel:
+      return CellRole::kLabel;
+    case CellHolds::kGlosstype:
+      return CellRole::kKindWord;
+    case CellHolds::kSign:
+      return CellRole::kSign;
+    case CellHolds::kFeature:
+      return CellRole::kFeature;
+    // A search location shows its 75 as the sign and its value cell as the feature.
+    case CellHolds::kLocationType:
+      return line[cell] == code::kSearch ? CellRole::kSearchSign : CellRole::kLocationType;
+    case CellHolds::kLocationValue:
+      return line[cell - 1] == code::kSearch ? CellRole::kSearchFeature : CellRole::kLocationValue;
+    case CellHolds::kRelation:
+      return CellRole::kRelation;
+    case CellHolds::kComparison:
+      return CellRole::kComparison;
+    case CellHolds::kCount:
+      return CellRole::kCount;
+    case CellHolds::kLabelRef:
+      return CellRole::kLabelRef;
+    case CellHolds::kConjunction:
+      return CellRole::kConjunction;
+    case CellHolds::kLetter:
+      return CellRole::kLetter;
+  }
+  return CellRole::kNone;
 }
 
 }  // namespace kirvo

@@ -1,5 +1,6 @@
 #pragma once
-// What a cell of a line stands for, by its place in its line kind: the line builders act on
+// What a cell of a line stands for, by its place in its line kind (model/LineKindCells) and,
+// for a location, by whether it is a search: the line builders act on
 // a cell by its role, and only when its value is one the role can hold, so a stray code in
 // a line read from a file is never stepped as something it is not.
 #include "model/LineTables.h"

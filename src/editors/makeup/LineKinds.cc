@@ -49,24 +49,41 @@ uint8_t KindOfLetter(bool ifPart, uint8_t kind, uint8_t letter) {
 }
 
 void WriteTemplate(LineCells& line, uint8_t kind, uint8_t insertLetter) {
-  std::fill(line.begin() + 2, line.end(), uint8_t{0});
-  line[2] = kind;
-  auto body = [&line](std::initializer_list<uint8_t> cells) {
-    std::copy(cells.begin(), cells.end(), line.begin() + 3);
+  std::fill(line.begin() + cells::kGlosstype, line.end(), uint8_t{0});
+  line[cells::kGlosstype] = kind;
+  const auto atFocus = [&line](cells::Location at) {
+    line[at.type] = kRelative;
+    line[at.Value()] = kFocus;
   };
   switch (kind) {
-    case kConstant:
-      return body({kPlus, Feature(1), kRelative, kFocus});
+    case kConstant: {
+      const cells::Group g = cells::GroupAt(0);
+      line[g.sign] = kPlus;
+      line[g.feature] = Feature(1);
+      return atFocus(g.location);
+    }
     case kAlpha:
-      return body({Feature(1), kRelative, kFocus, kEqual, Feature(1), kRelative, kFocus});
+      line[cells::kAlpha.featureA] = Feature(1);
+      atFocus(cells::kAlpha.locationA);
+      line[cells::kAlpha.relation] = kEqual;
+      line[cells::kAlpha.featureB] = Feature(1);
+      return atFocus(cells::kAlpha.locationB);
     case kCount:
-      return body({kPlus, Feature(1), kRelative, kFocus, kRelative, kFocus, kEqualTo, Count(0)});
+      line[cells::kCount.sign] = kPlus;
+      line[cells::kCount.feature] = Feature(1);
+      atFocus(cells::kCount.from);
+      atFocus(cells::kCount.to);
+      line[cells::kCount.comparison] = kEqualTo;
+      line[cells::kCount.count] = Count(0);
+      return;
     case kInsert:
-      return body({insertLetter, kRelative, kFocus});
+      line[cells::kInsert.letter] = insertLetter;
+      return atFocus(cells::kInsert.location);
     case kDelete:
-      return body({kRelative, kFocus});
+      return atFocus(cells::kDelete.location);
     case kSwap:
-      return body({kRelative, kFocus, kRelative, kFocus});
+      atFocus(cells::kSwap.a);
+      return atFocus(cells::kSwap.b);
     default:
       return;
   }
