@@ -40,9 +40,9 @@ constexpr Group GroupAt(int n) {
   const int start = kFirstGroup + n * kGroupCells;
   return {start, start + 1, {start + 2}};
 }
-// The first cell of the group that holds the cell (cell 3 or later).
-constexpr int GroupStart(int cell) {
-  return cell - (cell - kFirstGroup) % kGroupCells;
+// The group that holds the cell (cell 3 or later).
+constexpr Group GroupOf(int cell) {
+  return GroupAt((cell - kFirstGroup) / kGroupCells);
 }
 
 struct AlphaCells {
@@ -70,6 +70,8 @@ struct BranchingCells {
   int refB;
 };
 inline constexpr BranchingCells kBranching{3, 4, 5};
+// Both cells that name a line, in reading order.
+inline constexpr int kReferenceCells[] = {kBranching.refA, kBranching.refB};
 
 struct InsertCells {
   int letter;

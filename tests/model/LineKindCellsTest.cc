@@ -83,7 +83,7 @@ TEST(LineKindCellsTest, LocationsAreFoundOnlyAtTheirTypeCells) {
   EXPECT_FALSE(IsLocationTypeCell(code::kConstant, cells::GroupAt(10).location.type));
   EXPECT_FALSE(IsLocationTypeCell(code::kInsert, cells::kInsert.letter));
   EXPECT_FALSE(IsLocationTypeCell(code::kBranching, 3));
-  EXPECT_EQ(cells::GroupStart(cells::GroupAt(4).location.Value()), cells::GroupAt(4).sign);
+  EXPECT_EQ(cells::GroupOf(cells::GroupAt(4).location.Value()).sign, cells::GroupAt(4).sign);
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ struct FeatureRange {
 };
 
 FeatureRange FeatureRangeOf(const LineCells& line) {
-  switch (line[2]) {
+  switch (line[cells::kGlosstype]) {
     case code::kAlpha:
       return {-2, -1};  // "segment" says nothing in a comparison of two segments
     case code::kCount:
-      return {line[3] == code::kPlus ? -1 : 0};  // only plus "segment" counts every segment
+      return {line[cells::kCount.sign] == code::kPlus
+                  ? -1
+                  : 0};  // only plus "segment" counts every segment
     default:
       return {0};
   }
@@ -209,8 +211,9 @@ CellEffect TabStep(RuleLineState& state, const Alphabet& alphabet) {
     return CellEffect::kNone;
   }
   if (ifLine && role == CellRole::kLabelRef) {
-    std::swap(line[3], line[5]);
-    cell = cell == 3 ? 5 : 3;
+    const cells::BranchingCells& at = cells::kBranching;
+    std::swap(line[at.refA], line[at.refB]);
+    cell = cell == at.refA ? at.refB : at.refA;
     return CellEffect::kNone;
   }
   state.StepForward = true;

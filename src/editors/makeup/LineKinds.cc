@@ -16,6 +16,11 @@ constexpr uint8_t kThenCycle[] = {kConstant, kAlpha, kInsert, kDelete, kSwap};
 
 constexpr uint8_t kFocus = kLocationBase;  // a relative location at the focus: 74, 60
 
+void AtFocus(LineCells& line, cells::Location at) {
+  line[at.type] = kRelative;
+  line[at.Value()] = kFocus;
+}
+
 uint8_t Upper(uint8_t letter) {
   return letter >= 'a' && letter <= 'z' ? static_cast<uint8_t>(letter - 'a' + 'A') : letter;
 }
@@ -48,42 +53,40 @@ uint8_t KindOfLetter(bool ifPart, uint8_t kind, uint8_t letter) {
   }
 }
 
+void WriteTemplateGroup(LineCells& line, const cells::Group& g) {
+  line[g.sign] = kPlus;
+  line[g.feature] = Feature(1);
+  AtFocus(line, g.location);
+}
+
 void WriteTemplate(LineCells& line, uint8_t kind, uint8_t insertLetter) {
   std::fill(line.begin() + cells::kGlosstype, line.end(), uint8_t{0});
   line[cells::kGlosstype] = kind;
-  const auto atFocus = [&line](cells::Location at) {
-    line[at.type] = kRelative;
-    line[at.Value()] = kFocus;
-  };
   switch (kind) {
-    case kConstant: {
-      const cells::Group g = cells::GroupAt(0);
-      line[g.sign] = kPlus;
-      line[g.feature] = Feature(1);
-      return atFocus(g.location);
-    }
+    case kConstant:
+      return WriteTemplateGroup(line, cells::GroupAt(0));
     case kAlpha:
       line[cells::kAlpha.featureA] = Feature(1);
-      atFocus(cells::kAlpha.locationA);
+      AtFocus(line, cells::kAlpha.locationA);
       line[cells::kAlpha.relation] = kEqual;
       line[cells::kAlpha.featureB] = Feature(1);
-      return atFocus(cells::kAlpha.locationB);
+      return AtFocus(line, cells::kAlpha.locationB);
     case kCount:
       line[cells::kCount.sign] = kPlus;
       line[cells::kCount.feature] = Feature(1);
-      atFocus(cells::kCount.from);
-      atFocus(cells::kCount.to);
+      AtFocus(line, cells::kCount.from);
+      AtFocus(line, cells::kCount.to);
       line[cells::kCount.comparison] = kEqualTo;
       line[cells::kCount.count] = Count(0);
       return;
     case kInsert:
       line[cells::kInsert.letter] = insertLetter;
-      return atFocus(cells::kInsert.location);
+      return AtFocus(line, cells::kInsert.location);
     case kDelete:
-      return atFocus(cells::kDelete.location);
+      return AtFocus(line, cells::kDelete.location);
     case kSwap:
-      atFocus(cells::kSwap.a);
-      return atFocus(cells::kSwap.b);
+      AtFocus(line, cells::kSwap.a);
+      return AtFocus(line, cells::kSwap.b);
     default:
       return;
   }
