@@ -92,15 +92,19 @@ inline constexpr SwapCells kSwap{{3}, {5}};
 
 }  // namespace cells
 
-// What a cell holds by its place in its line kind, whatever value it has.
+// What a cell holds by its place in its line kind. A location's two cells are its type and
+// its value by place alone; what a row's cell holds (model/LineTables) also tells a search
+// location's cells apart by the 75 in its type cell.
 enum class CellHolds : uint8_t {
   kNothing,  // outside the row, past the kind's cells, or a body cell of an unknown kind
   kLabel,
   kGlosstype,
-  kSign,     // of a Constant-type group or of the counted feature
-  kFeature,  // a Constant-type group's, feature A or B, the counted feature
-  kLocationType,
-  kLocationValue,  // of a search location its sign and feature
+  kSign,           // of a Constant-type group or of the counted feature
+  kFeature,        // a Constant-type group's, feature A or B, the counted feature
+  kLocationType,   // 73 or 74
+  kLocationValue,  // of a word-position or relative location
+  kSearchSign,     // the 75 cell of a search location, shown as the search's sign
+  kSearchFeature,  // the cell after a 75: feature code, + 200 for a minus search
   kRelation,
   kComparison,
   kCount,
@@ -109,7 +113,8 @@ enum class CellHolds : uint8_t {
   kLetter,  // the letter of an INSERT line
 };
 
-// Cells 1 and 2 are the label and the glosstype whatever the glosstype holds.
+// By place alone, so never a search's cells. Cells 1 and 2 are the label and the glosstype
+// whatever the glosstype holds.
 CellHolds WhatCellHolds(uint8_t glosstype, int cell);
 
 // Whether the cell holds a location's type in a line of this glosstype. Every location takes

@@ -157,8 +157,8 @@ void PushLine(LoadedModel& model, TokenNode*& list, const LineCells& row) {
     // letter too) and the editor makes none, and a rule holding one is not opened.
     if (c == 0) continue;
     codes[count++] = c;
-    if (c == code::kSearch && IsLocationTypeCell(row[cells::kGlosstype], cell) &&
-        cell < kLineCells && row[cell + 1] != 0) {
+    if (WhatCellHolds(row, cell) == CellHolds::kSearchSign && cell < kLineCells &&
+        row[cell + 1] != 0) {
       const SearchCodes search = UnfoldSearch(row[++cell]);
       codes[count++] = search.sign;
       codes[count++] = search.feature;
@@ -195,6 +195,16 @@ TableFit CheckPart(const TokenNode* list, bool ifPart) {
 }
 
 }  // namespace
+
+CellHolds WhatCellHolds(const LineCells& line, int cell) {
+  if (cell < 1 || cell > kLineCells || line[cell] == 0) return CellHolds::kNothing;
+  const CellHolds holds = WhatCellHolds(line[cells::kGlosstype], cell);
+  if (holds == CellHolds::kLocationType && line[cell] == code::kSearch)
+    return CellHolds::kSearchSign;
+  if (holds == CellHolds::kLocationValue && line[cell - 1] == code::kSearch)
+    return CellHolds::kSearchFeature;
+  return holds;
+}
 
 TableFit CheckTableFit(const RuleRecord& rule) {
   const TableFit ifFit = CheckPart(rule.ifLines, true);

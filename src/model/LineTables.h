@@ -36,6 +36,12 @@ struct LineTables {
   int IfCount = 0;  // IF-lines, in rows 1..IfCount
 };
 
+// What the cell of the row holds, by its place in the line's kind and, for a location, by
+// whether it is a search; kNothing for an empty cell. The editor acts on a cell by what it
+// holds, and only when its value is one the cell can hold, so a stray code in a line read
+// from a file is never stepped as something it is not.
+CellHolds WhatCellHolds(const LineCells& line, int cell);
+
 // Why a rule cannot be edited in the tables without losing part of it (a hand-written file
 // may hold what the editor never makes).
 enum class TableFit {

@@ -2,9 +2,12 @@
 // line tables places its cells by it, so a slip here would move a cell for all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/LineKindCells.h"
+#include "model/LineTables.h"
 #include "model/TokenCodes.h"
 
 namespace kirvo::testing {
@@ -26,6 +29,10 @@ char Letter(CellHolds holds) {
       return 'T';
     case CellHolds::kLocationValue:
       return 'V';
+    case CellHolds::kSearchSign:
+      return 's';
+    case CellHolds::kSearchFeature:
+      return 'f';
     case CellHolds::kRelation:
       return 'R';
     case CellHolds::kComparison:
@@ -76,6 +83,27 @@ TEST(LineKindCellsTest, EachKindHoldsItsOperandsInReadingOrderFromCellThree) {
       {255, ".LG"},
   };
   for (const auto& c : cases) EXPECT_EQ(Map(c.glosstype), Padded(c.map)) << int{c.glosstype};
+}
+
+// A row's cells by place and value: a 75 makes a search only in a location's type cell, and
+// an empty cell holds nothing.
+TEST(LineKindCellsTest, ARowTellsASearchLocationAndAnEmptyCellApart) {
+  const struct {
+    std::vector<uint8_t> cells;  // from cell 1
+    std::string holds;           // from cell 1, up to cell 12
+  } cases[] = {
+      {{3, 113, 121, 29, 75, 122, 73, 59, 92, 100}, "LGSFsfTVCN.."},
+      {{201, 115, 75, 75, 31}, "LGIsf......."},
+      {{201, 115, 75, 74, 75}, "LGITV......."},
+      {{1, 111, 121, 31, 74, 60, 122, 32, 75, 33}, "LGSFTVSFsf.."},
+  };
+  for (const auto& c : cases) {
+    LineCells line{};
+    std::copy(c.cells.begin(), c.cells.end(), line.begin() + 1);
+    std::string holds;
+    for (int cell = 1; cell <= 12; ++cell) holds += Letter(WhatCellHolds(line, cell));
+    EXPECT_EQ(holds, c.holds) << holds;
+  }
 }
 
 TEST(LineKindCellsTest, LocationsAreFoundOnlyAtTheirTypeCells) {
