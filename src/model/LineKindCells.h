@@ -6,7 +6,10 @@
 // feature folded into one cell). The tables' loading and storing, the editor's cell roles,
 // templates, moves and help, the rule display and the prose all take their cells from here,
 // so a kind's cells are changed here or nowhere.
+#include <array>
 #include <cstdint>
+
+#include "model/TokenCodes.h"
 
 namespace kirvo {
 
@@ -101,8 +104,8 @@ enum class CellHolds : uint8_t {
   kGlosstype,
   kSign,           // of a Constant-type group or of the counted feature
   kFeature,        // a Constant-type group's, feature A or B, the counted feature
-  kLocationType,   // 73 or 74
-  kLocationValue,  // of a word-position or relative location
+  kLocationType,   // by place alone any location's; of a row a 73 or a 74
+  kLocationValue,  // by place alone any location's; of a row a word-position or relative one
   kSearchSign,     // the 75 cell of a search location, shown as the search's sign
   kSearchFeature,  // the cell after a 75: feature code, + 200 for a minus search
   kRelation,
@@ -113,9 +116,88 @@ enum class CellHolds : uint8_t {
   kLetter,  // the letter of an INSERT line
 };
 
+// ---- The map written out per cell, for asking by the cell's number.
+
+namespace line_kind_cells {
+
+using Row = std::array<CellHolds, cells::kLast + 1>;  // [0] unused, so a cell's index is its number
+
+// Every glosstype from 111 (Constant-type) to 117 (SWAP).
+constexpr int kKinds = code::kSwap - code::kConstant + 1;
+
+constexpr void PutLocation(Row& row, cells::Location at) {
+  row[at.type] = CellHolds::kLocationType;
+  row[at.Value()] = CellHolds::kLocationValue;
+}
+
+constexpr Row RowOf(uint8_t glosstype) {
+  Row row{};
+  row[cells::kLabel] = CellHolds::kLabel;
+  row[cells::kGlosstype] = CellHolds::kGlosstype;
+  switch (glosstype) {
+    case code::kConstant:
+      for (int n = 0; n < cells::kMaxGroups; ++n) {
+        const cells::Group g = cells::GroupAt(n);
+        row[g.sign] = CellHolds::kSign;
+        row[g.feature] = CellHolds::kFeature;
+        PutLocation(row, g.location);
+      }
+      break;
+    case code::kAlpha:
+      row[cells::kAlpha.featureA] = CellHolds::kFeature;
+      PutLocation(row, cells::kAlpha.locationA);
+      row[cells::kAlpha.relation] = CellHolds::kRelation;
+      row[cells::kAlpha.featureB] = CellHolds::kFeature;
+      PutLocation(row, cells::kAlpha.locationB);
+      break;
+    case code::kCount:
+      row[cells::kCount.sign] = CellHolds::kSign;
+      row[cells::kCount.feature] = CellHolds::kFeature;
+      PutLocation(row, cells::kCount.from);
+      PutLocation(row, cells::kCount.to);
+      row[cells::kCount.comparison] = CellHolds::kComparison;
+      row[cells::kCount.count] = CellHolds::kCount;
+      break;
+    case code::kBranching:
+      row[cells::kBranching.refA] = CellHolds::kLabelRef;
+      row[cells::kBranching.conjunction] = CellHolds::kConjunction;
+      row[cells::kBranching.refB] = CellHolds::kLabelRef;
+      break;
+    case code::kInsert:
+      row[cells::kInsert.letter] = CellHolds::kLetter;
+      PutLocation(row, cells::kInsert.location);
+      break;
+    case code::kDelete:
+      PutLocation(row, cells::kDelete.location);
+      break;
+    case code::kSwap:
+      PutLocation(row, cells::kSwap.a);
+      PutLocation(row, cells::kSwap.b);
+      break;
+    default:
+      break;
+  }
+  return row;
+}
+
+// Built at compile time; the editor asks for cells on every key and every drawn item.
+inline constexpr std::array<Row, kKinds + 1> kRows = [] {
+  std::array<Row, kKinds + 1> rows{};
+  for (int k = 0; k < kKinds; ++k) rows[k] = RowOf(static_cast<uint8_t>(code::kConstant + k));
+  rows[kKinds] = RowOf(0);  // any other glosstype: only the label and the glosstype
+  return rows;
+}();
+
+}  // namespace line_kind_cells
+
 // By place alone, so never a search's cells. Cells 1 and 2 are the label and the glosstype
 // whatever the glosstype holds.
-CellHolds WhatCellHolds(uint8_t glosstype, int cell);
+inline CellHolds WhatCellHolds(uint8_t glosstype, int cell) {
+  using namespace line_kind_cells;
+  if (cell < 1 || cell > cells::kLast) return CellHolds::kNothing;
+  const int kind = glosstype - code::kConstant;
+  return kRows[kind >= 0 && kind < kKinds ? kind : kKinds][cell];
+}
 
 // Whether the cell holds a location's type in a line of this glosstype. Every location takes
 // two cells in the tables, so each kind has its locations at fixed cells; only there is a 75

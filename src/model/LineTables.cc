@@ -69,6 +69,8 @@ class CellWriter {
  private:
   uint8_t& Slot(int cell) {
     const auto n = static_cast<std::size_t>(cell);
+    // The map places a line's cells in reading order, so each comes next.
+    if (out_.cells.size() + 1 == n) return out_.cells.emplace_back();
     if (out_.cells.size() < n) out_.cells.resize(n);
     return out_.cells[n - 1];
   }
@@ -157,8 +159,9 @@ void PushLine(LoadedModel& model, TokenNode*& list, const LineCells& row) {
     // letter too) and the editor makes none, and a rule holding one is not opened.
     if (c == 0) continue;
     codes[count++] = c;
-    if (WhatCellHolds(row, cell) == CellHolds::kSearchSign && cell < kLineCells &&
-        row[cell + 1] != 0) {
+    // Only a 75 can be a search's; a letter or a location value may be one too.
+    if (c == code::kSearch && WhatCellHolds(row, cell) == CellHolds::kSearchSign &&
+        cell < kLineCells && row[cell + 1] != 0) {
       const SearchCodes search = UnfoldSearch(row[++cell]);
       codes[count++] = search.sign;
       codes[count++] = search.feature;

@@ -122,8 +122,9 @@ void LineBodyWriter::Body() {
 }
 
 void LineBodyWriter::SHOCONST() {
-  for (int n = 0; n < cells::kMaxGroups && Cell(cells::GroupAt(n).sign) != 0; ++n) {
+  for (int n = 0; n < cells::kMaxGroups; ++n) {
     const cells::Group g = cells::GroupAt(n);
+    if (Cell(g.sign) == 0) return;
     const uint8_t sign = Cell(g.sign);
     if (sign == code::kPlus || sign == code::kMinus) {
       Put(sign == code::kPlus ? "+" : "-", g.sign);
