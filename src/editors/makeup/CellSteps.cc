@@ -49,9 +49,8 @@ FeatureRange FeatureRangeOf(const LineCells& line) {
     case code::kAlpha:
       return {-2, -1};  // "segment" says nothing in a comparison of two segments
     case code::kCount:
-      return {line[cells::kCount.sign] == code::kPlus
-                  ? -1
-                  : 0};  // only plus "segment" counts every segment
+      // Only plus "segment" counts every segment.
+      return {line[cells::kCount.sign] == code::kPlus ? -1 : 0};
     default:
       return {0};
   }
