@@ -1,9 +1,9 @@
 #pragma once
 // Decoding rule lines. A line is its label, its glosstype and exactly the operands that the
 // glosstype prescribes; a code means something only by its place in the line, so this is the
-// one place that knows where each operand of every line kind stands. Whatever reads rule
-// lines (the derivation's preparation, the makeup writer, the editors' line tables, the rule
-// display, the prose) takes them from here rather than walking the codes itself.
+// one place that knows where each operand of every line kind stands in a token list. Whatever
+// reads rule lines (the derivation's preparation, the makeup writer, the feature carry-over,
+// the editors' line tables) takes them from here rather than walking the codes itself.
 //
 // The codes of a line, in list order, and the fields they land in:
 //
@@ -22,7 +22,8 @@
 // or for a search location (75) its sign code and its feature code: see DecodedLocation.
 // Each field holds the code exactly as stored; what a code means is for the caller to say.
 // The rows of the editor's line tables are these codes in this order, label first, with a
-// search location folded into two cells (75, then the feature code plus 200 for a minus).
+// search location folded into two cells (75, then the feature code plus 200 for a minus);
+// model/LineKindCells names the cell of each.
 //
 // Lists may be faulty (a makeup file cut short, a damaged or half-built list): the decoder
 // never reads past the end of a list and says how far a line got. It allocates nothing.

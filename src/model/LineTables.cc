@@ -40,30 +40,40 @@ struct LineCellCodes {
   bool lossless = true;
 };
 
+// Writes each code into the cell the line kind's map gives it.
 class CellWriter {
  public:
-  void Code(uint8_t c) {
+  void At(int cell, uint8_t c) {
     // A zero cell reads as no cell at all.
     if (c == 0) out_.lossless = false;
-    out_.cells.push_back(c);
+    Slot(cell) = c;
   }
-  void Location(const DecodedLocation& l) {
-    Code(l.type);
+  // After the last cell written: the codes of a line that has no map to follow.
+  void Next(uint8_t c) { At(static_cast<int>(out_.cells.size()) + 1, c); }
+  void Location(cells::Location at, const DecodedLocation& l) {
+    At(at.type, l.type);
     if (!l.IsSearch()) {
-      Code(l.value);
+      At(at.Value(), l.value);
     } else if (l.value != code::kPlus && l.value != code::kMinus) {
       out_.badSigns.push_back(l.value);
-      out_.cells.push_back(0);
+      Slot(at.Value()) = 0;
     } else {
       const uint8_t cell = FoldSearch(l.value, l.feature);
       const SearchCodes back = UnfoldSearch(cell);
       if (back.sign != l.value || back.feature != l.feature) out_.lossless = false;
-      Code(cell);
+      At(at.Value(), cell);
     }
   }
   LineCellCodes Take() { return std::move(out_); }
 
  private:
+  uint8_t& Slot(int cell) {
+    const auto n = static_cast<std::size_t>(cell);
+    // The map places a line's cells in reading order, so each comes next.
+    if (out_.cells.size() + 1 == n) return out_.cells.emplace_back();
+    if (out_.cells.size() < n) out_.cells.resize(n);
+    return out_.cells[n - 1];
+  }
   LineCellCodes out_;
 };
 
@@ -72,49 +82,52 @@ LineCellCodes CellsOf(const DecodedLine& l) {
   if (!l.complete) {
     // Cut short or of no known kind, it has no operands to place: its codes as they come
     // (such a rule does not fit, and the editor does not open it).
-    for (const TokenNode* p = l.first; p != l.next; p = p->next) w.Code(p->code);
+    for (const TokenNode* p = l.first; p != l.next; p = p->next) w.Next(p->code);
     return w.Take();
   }
-  w.Code(l.label);
-  w.Code(l.glosstype);
+  w.At(cells::kLabel, l.label);
+  w.At(cells::kGlosstype, l.glosstype);
   switch (l.glosstype) {
-    case code::kConstant:
+    case code::kConstant: {
+      int n = 0;
       for (const DecodedItem& item : l.Items()) {
-        w.Code(item.sign);
-        w.Code(item.feature);
-        w.Location(item.location);
+        const cells::Group g = cells::GroupAt(n++);
+        w.At(g.sign, item.sign);
+        w.At(g.feature, item.feature);
+        w.Location(g.location, item.location);
       }
       break;
+    }
     case code::kAlpha:
-      w.Code(l.featureA);
-      w.Location(l.locationA);
-      w.Code(l.relation);
-      w.Code(l.featureB);
-      w.Location(l.locationB);
+      w.At(cells::kAlpha.featureA, l.featureA);
+      w.Location(cells::kAlpha.locationA, l.locationA);
+      w.At(cells::kAlpha.relation, l.relation);
+      w.At(cells::kAlpha.featureB, l.featureB);
+      w.Location(cells::kAlpha.locationB, l.locationB);
       break;
     case code::kCount:
-      w.Code(l.sign);
-      w.Code(l.featureA);
-      w.Location(l.locationA);
-      w.Location(l.locationB);
-      w.Code(l.comparison);
-      w.Code(l.count);
+      w.At(cells::kCount.sign, l.sign);
+      w.At(cells::kCount.feature, l.featureA);
+      w.Location(cells::kCount.from, l.locationA);
+      w.Location(cells::kCount.to, l.locationB);
+      w.At(cells::kCount.comparison, l.comparison);
+      w.At(cells::kCount.count, l.count);
       break;
     case code::kBranching:
-      w.Code(l.refA);
-      w.Code(l.conjunction);
-      w.Code(l.refB);
+      w.At(cells::kBranching.refA, l.refA);
+      w.At(cells::kBranching.conjunction, l.conjunction);
+      w.At(cells::kBranching.refB, l.refB);
       break;
     case code::kInsert:
-      w.Code(l.letter);
-      w.Location(l.locationA);
+      w.At(cells::kInsert.letter, l.letter);
+      w.Location(cells::kInsert.location, l.locationA);
       break;
     case code::kDelete:
-      w.Location(l.locationA);
+      w.Location(cells::kDelete.location, l.locationA);
       break;
     case code::kSwap:
-      w.Location(l.locationA);
-      w.Location(l.locationB);
+      w.Location(cells::kSwap.a, l.locationA);
+      w.Location(cells::kSwap.b, l.locationB);
       break;
   }
   return w.Take();
@@ -146,8 +159,9 @@ void PushLine(LoadedModel& model, TokenNode*& list, const LineCells& row) {
     // letter too) and the editor makes none, and a rule holding one is not opened.
     if (c == 0) continue;
     codes[count++] = c;
-    if (c == code::kSearch && IsLocationTypeCell(row[2], cell) && cell < kLineCells &&
-        row[cell + 1] != 0) {
+    // Only a 75 can be a search's; a letter or a location value may be one too.
+    if (c == code::kSearch && WhatCellHolds(row, cell) == CellHolds::kSearchSign &&
+        cell < kLineCells && row[cell + 1] != 0) {
       const SearchCodes search = UnfoldSearch(row[++cell]);
       codes[count++] = search.sign;
       codes[count++] = search.feature;
@@ -185,23 +199,14 @@ TableFit CheckPart(const TokenNode* list, bool ifPart) {
 
 }  // namespace
 
-bool IsLocationTypeCell(uint8_t glosstype, int cell) {
-  switch (glosstype) {
-    case code::kConstant:  // groups of sign, feature, location from cell 3
-      return cell >= 5 && (cell - 5) % 4 == 0;
-    case code::kAlpha:
-      return cell == 4 || cell == 8;
-    case code::kCount:
-      return cell == 5 || cell == 7;
-    case code::kInsert:
-      return cell == 4;
-    case code::kDelete:
-      return cell == 3;
-    case code::kSwap:
-      return cell == 3 || cell == 5;
-    default:
-      return false;
-  }
+CellHolds WhatCellHolds(const LineCells& line, int cell) {
+  if (cell < 1 || cell > kLineCells || line[cell] == 0) return CellHolds::kNothing;
+  const CellHolds holds = WhatCellHolds(line[cells::kGlosstype], cell);
+  if (holds == CellHolds::kLocationType && line[cell] == code::kSearch)
+    return CellHolds::kSearchSign;
+  if (holds == CellHolds::kLocationValue && line[cell - 1] == code::kSearch)
+    return CellHolds::kSearchFeature;
+  return holds;
 }
 
 TableFit CheckTableFit(const RuleRecord& rule) {
@@ -229,10 +234,10 @@ void StoreLineTables(LoadedModel& model, const RuleRecord* rule, const LineTable
   // Line A first, so that it ends up last.
   const int ifCount = std::clamp(tables.IfCount, 0, kTableRows);
   for (int row = 1; row <= ifCount; ++row)
-    if (tables.IfTable[row][1] != 0) PushLine(model, ifList, tables.IfTable[row]);
+    if (tables.IfTable[row][cells::kLabel] != 0) PushLine(model, ifList, tables.IfTable[row]);
   TokenNode* thenList = nullptr;
   for (int row = kEditorLineLimit; row >= 1; --row)
-    if (tables.ThenTable[row][1] != 0) PushLine(model, thenList, tables.ThenTable[row]);
+    if (tables.ThenTable[row][cells::kLabel] != 0) PushLine(model, thenList, tables.ThenTable[row]);
   model.ReplaceLines(rule, ifList, thenList);
 }
 

@@ -2,9 +2,10 @@
 // A rule as the rule-line editor, its display and the prose see it: two tables of lines, each
 // line a row of one-byte cells. Cell 1 is the label (1..26 for IF-lines, 200 + n for THEN-line
 // n), cell 2 the glosstype, cells 3.. the codes of the line body in reading order, then zero
-// cells. A row whose cell 1 is 0 is no line. The codes are the token codes, with one
-// difference: a search location (75, sign, feature code in a token list) takes two cells, 75
-// and the feature code for a plus sign or the feature code + 200 for a minus sign.
+// cells; model/LineKindCells says which cell holds what. A row whose cell 1 is 0 is no line. The
+// codes are the token codes, with one difference: a search location (75, sign, feature code in a
+// token list) takes two cells, 75 and the feature code for a plus sign or the feature code + 200
+// for a minus sign.
 //
 // LoadLineTables and StoreLineTables are a pure pair: storing what was loaded from a rule that
 // fits (CheckTableFit) gives back the same token lists, IF-lines last line first as the
@@ -14,12 +15,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/LineKindCells.h"
 #include "model/LoadedModel.h"
 
 namespace kirvo {
 
 inline constexpr int kTableRows = 26;              // rows 1..26: a file may hold IF-lines A to Z
-inline constexpr int kLineCells = 42;              // cells 1..42 of a line
+inline constexpr int kLineCells = cells::kLast;    // cells 1..42 of a line
 inline constexpr int kEditorLineLimit = 25;        // lines the editor adds in either part
 inline constexpr uint8_t kMinusFeatureCell = 200;  // added to a search feature of sign minus
 
@@ -34,10 +36,11 @@ struct LineTables {
   int IfCount = 0;  // IF-lines, in rows 1..IfCount
 };
 
-// Whether the cell holds a location's type in a line of this glosstype. Every location takes
-// two cells in the tables, so each kind has its locations at fixed cells; only there is a 75
-// a search, since a letter to insert or a location value may be 75 as well.
-bool IsLocationTypeCell(uint8_t glosstype, int cell);
+// What the cell of the row holds, by its place in the line's kind and, for a location, by
+// whether it is a search; kNothing for an empty cell. The editor acts on a cell by what it
+// holds, and only when its value is one the cell can hold, so a stray code in a line read
+// from a file is never stepped as something it is not.
+CellHolds WhatCellHolds(const LineCells& line, int cell);
 
 // Why a rule cannot be edited in the tables without losing part of it (a hand-written file
 // may hold what the editor never makes).

@@ -48,22 +48,29 @@ void Heading(ProseText& t, uint8_t label, bool ifPart) {
   t.Put("  ...then ");
 }
 
-// Groups start at cells 3, 7 ... 39; the first is always read, and the reading goes on while
-// the next group has a location type.
+// The location of a line's cells.
+std::string LocationAt(const LineCells& c, cells::Location at) {
+  return LocationPhrase(c[at.type], c[at.Value()]);
+}
+
+// The first group is always read, and the reading goes on while the next group has a
+// location type.
 void ConstantBody(ProseText& t, const LineCells& c, bool ifPart, const Alphabet& alphabet) {
-  for (int g = 3; g + 3 <= kLineCells; g += 4) {
-    t.Put(LocationPhrase(c[g + 2], c[g + 3]));
+  for (int n = 0; n < cells::kMaxGroups; ++n) {
+    const cells::Group g = cells::GroupAt(n);
+    t.Put(LocationAt(c, g.location));
     t.Put(ifPart ? "is " : "becomes ");
-    t.Put(QuotedFeature(c[g], c[g + 1], alphabet));
-    if (g + 6 > kLineCells || c[g + 6] == 0) return;
+    t.Put(QuotedFeature(c[g.sign], c[g.feature], alphabet));
+    if (n + 1 == cells::kMaxGroups || c[cells::GroupAt(n + 1).location.type] == 0) return;
     t.Put(", and");
     t.EndLine();
   }
 }
 
 void AlphaBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
-  const bool allA = c[3] == code::kAll, allB = c[7] == code::kAll;
-  const bool sameSegments = allA && allB && c[6] == code::kEqual;
+  const cells::AlphaCells& at = cells::kAlpha;
+  const bool allA = c[at.featureA] == code::kAll, allB = c[at.featureB] == code::kAll;
+  const bool sameSegments = allA && allB && c[at.relation] == code::kEqual;
   if ((allA || allB) && !sameSegments) {
     for (std::string_view row :
          {"*** WARNING:  IN THIS (VARIABLE) TYPE OF LINE,",
@@ -75,19 +82,21 @@ void AlphaBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
     return;
   }
   if (sameSegments) {
-    t.Put(LocationPhrase(c[4], c[5]));
+    t.Put(LocationAt(c, at.locationA));
     t.EndLine();
     t.Put("is identical in every feature value to ");
     t.EndLine();
-    t.Put(LocationPhrase(c[8], c[9]));
+    t.Put(LocationAt(c, at.locationB));
     t.EndLine();
     return;
   }
-  t.Put("the feature " + QuotedName(c[3], alphabet) + " of " + LocationPhrase(c[4], c[5]));
+  t.Put("the feature " + QuotedName(c[at.featureA], alphabet) + " of " +
+        LocationAt(c, at.locationA));
   t.EndLine();
-  t.Put(c[6] == code::kEqual ? "has the same value as " : "has the opposite value from ");
+  t.Put(c[at.relation] == code::kEqual ? "has the same value as " : "has the opposite value from ");
   t.EndLine();
-  t.Put("the feature " + QuotedName(c[7], alphabet) + " of " + LocationPhrase(c[8], c[9]) + "...");
+  t.Put("the feature " + QuotedName(c[at.featureB], alphabet) + " of " +
+        LocationAt(c, at.locationB) + "...");
 }
 
 // One end of a counted stretch; false when its location type has no words (the line then
@@ -116,8 +125,10 @@ std::string_view ComparisonPiece(uint8_t comparison) {
 }
 
 void CountBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
-  const uint8_t sign = c[3], feature = c[4];
-  const uint8_t fromType = c[5], fromValue = c[6], toType = c[7], toValue = c[8];
+  const cells::CountCells& at = cells::kCount;
+  const uint8_t sign = c[at.sign], feature = c[at.feature];
+  const uint8_t fromType = c[at.from.type], fromValue = c[at.from.Value()];
+  const uint8_t toType = c[at.to.type], toValue = c[at.to.Value()];
   if (feature == code::kSegment) {
     // Counting any segment between the focus and a word edge only says where the focus is.
     const auto focusAnd = [&](uint8_t edge) {
@@ -150,11 +161,12 @@ void CountBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
   t.Put("-- inclusive -- ");
   t.EndLine();
   t.Put("is ");
-  t.Put(ComparisonPiece(c[9]));
-  if (c[10] >= code::kCountBase)
-    t.Put(std::to_string(c[10] - code::kCountBase));
+  t.Put(ComparisonPiece(c[at.comparison]));
+  const uint8_t count = c[at.count];
+  if (count >= code::kCountBase)
+    t.Put(std::to_string(count - code::kCountBase));
   else
-    t.Put(Unknown("count", c[10]));
+    t.Put(Unknown("count", count));
   t.Put(", ...");
 }
 
@@ -166,10 +178,11 @@ std::string ReferenceLetter(uint8_t reference) {
 }
 
 void BranchingBody(ProseText& t, const LineCells& c) {
-  t.Put("line " + ReferenceLetter(c[3]) + " is true ");
-  if (c[4] == code::kAnd) t.Put("and ");
-  if (c[4] == code::kOr) t.Put("or ");
-  t.Put("line " + ReferenceLetter(c[5]) + " is true ...");
+  const cells::BranchingCells& at = cells::kBranching;
+  t.Put("line " + ReferenceLetter(c[at.refA]) + " is true ");
+  if (c[at.conjunction] == code::kAnd) t.Put("and ");
+  if (c[at.conjunction] == code::kOr) t.Put("or ");
+  t.Put("line " + ReferenceLetter(c[at.refB]) + " is true ...");
 }
 
 std::string RelativeInsertPiece(int n) {
@@ -209,28 +222,29 @@ std::string WordInsertPiece(int n) {
 }
 
 void InsertBody(ProseText& t, const LineCells& c) {
+  const cells::InsertCells& at = cells::kInsert;
   t.Put("the segment \"");
-  t.Put(std::string(1, static_cast<char>(c[3])));
+  t.Put(std::string(1, static_cast<char>(c[at.letter])));
   t.Put("\" is inserted ");
   t.EndLine();
-  const int n = static_cast<int>(c[5]) - code::kLocationBase;
-  if (c[4] == code::kRelative)
+  const int n = static_cast<int>(c[at.location.Value()]) - code::kLocationBase;
+  if (c[at.location.type] == code::kRelative)
     t.Put(RelativeInsertPiece(n) + "the focus segment.");
   else
     t.Put(WordInsertPiece(n));
 }
 
 void SwapBody(ProseText& t, const LineCells& c) {
-  t.Put(LocationPhrase(c[3], c[4]));
+  t.Put(LocationAt(c, cells::kSwap.a));
   t.EndLine();
   t.Put("is interchanged with ");
   t.EndLine();
-  t.Put(LocationPhrase(c[5], c[6]));
+  t.Put(LocationAt(c, cells::kSwap.b));
   t.EndLine();
 }
 
 void IfBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
-  switch (c[2]) {
+  switch (c[cells::kGlosstype]) {
     case code::kConstant:
       return ConstantBody(t, c, true, alphabet);
     case code::kAlpha:
@@ -245,7 +259,7 @@ void IfBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
 }
 
 void ThenBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
-  switch (c[2]) {
+  switch (c[cells::kGlosstype]) {
     case code::kConstant:
       return ConstantBody(t, c, false, alphabet);
     case code::kAlpha:
@@ -253,7 +267,7 @@ void ThenBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
     case code::kInsert:
       return InsertBody(t, c);
     case code::kDelete:
-      t.Put(LocationPhrase(c[3], c[4]) + "is deleted.");
+      t.Put(LocationAt(c, cells::kDelete.location) + "is deleted.");
       return;
     case code::kSwap:
       return SwapBody(t, c);
@@ -266,7 +280,7 @@ void ThenBody(ProseText& t, const LineCells& c, const Alphabet& alphabet) {
 
 std::vector<std::string> LineProse(const LineCells& line, bool ifPart, const Alphabet& alphabet) {
   ProseText t;
-  Heading(t, line[1], ifPart);
+  Heading(t, line[cells::kLabel], ifPart);
   if (ifPart)
     IfBody(t, line, alphabet);
   else

@@ -10,10 +10,8 @@ namespace kirvo {
 
 namespace {
 
-constexpr int kReferenceCells[] = {3, 5};
-
 bool IsBranching(const LineCells& line) {
-  return line[2] == code::kBranching;
+  return line[cells::kGlosstype] == code::kBranching;
 }
 
 // The label a reference cell names, 0 for a cell that is no reference.
@@ -29,7 +27,7 @@ void RenameReferences(LineTables& t, Relabel relabel) {
   for (int row = 1; row <= t.IfCount; ++row) {
     LineCells& line = t.IfTable[row];
     if (!IsBranching(line)) continue;
-    for (int cell : kReferenceCells) {
+    for (int cell : cells::kReferenceCells) {
       const int label = Named(line, cell);
       if (label >= 1 && label <= t.IfCount)
         line[cell] = code::LabelRef(static_cast<uint8_t>(relabel(label)));
@@ -38,7 +36,7 @@ void RenameReferences(LineTables& t, Relabel relabel) {
 }
 
 void Relabel(LineCells& line, int label) {
-  line[1] = static_cast<uint8_t>(label);
+  line[cells::kLabel] = static_cast<uint8_t>(label);
 }
 
 // How many Branching-type lines name the line, and the first of them (0 for none).
@@ -50,7 +48,7 @@ Namers NamersOf(const LineTables& t, int label) {
   Namers n;
   for (int row = 1; row <= t.IfCount; ++row) {
     if (!IsBranching(t.IfTable[row])) continue;
-    for (int cell : kReferenceCells) {
+    for (int cell : cells::kReferenceCells) {
       if (Named(t.IfTable[row], cell) != label) continue;
       if (n.count++ == 0) n.first = row;
     }
@@ -63,12 +61,12 @@ Namers NamersOf(const LineTables& t, int label) {
 bool BranchingHolds(const LineTables& t) {
   if (t.IfCount < 1 || t.IfCount > kTableRows) return false;
   for (int row = 1; row <= kTableRows; ++row)
-    if (t.IfTable[row][1] != (row <= t.IfCount ? row : 0)) return false;
+    if (t.IfTable[row][cells::kLabel] != (row <= t.IfCount ? row : 0)) return false;
   std::array<int, kTableRows + 1> names{};
   for (int row = 1; row <= t.IfCount; ++row) {
     const LineCells& line = t.IfTable[row];
     if (!IsBranching(line)) continue;
-    for (int cell : kReferenceCells) {
+    for (int cell : cells::kReferenceCells) {
       const int label = Named(line, cell);
       if (label <= row || label > t.IfCount) return false;
       ++names[label];
@@ -93,10 +91,10 @@ bool MakeBranch(LineTables& t, int line) {
   WriteTemplate(t.IfTable[line + 2], code::kConstant, 0);
   branch.fill(0);
   Relabel(branch, line);
-  branch[2] = code::kBranching;
-  branch[3] = code::LabelRef(static_cast<uint8_t>(line + 1));
-  branch[4] = code::kAnd;
-  branch[5] = code::LabelRef(static_cast<uint8_t>(line + 2));
+  branch[cells::kGlosstype] = code::kBranching;
+  branch[cells::kBranching.refA] = code::LabelRef(static_cast<uint8_t>(line + 1));
+  branch[cells::kBranching.conjunction] = code::kAnd;
+  branch[cells::kBranching.refB] = code::LabelRef(static_cast<uint8_t>(line + 2));
   return true;
 }
 
@@ -106,7 +104,8 @@ int RemoveBranch(LineTables& t, int x) {
   if (namers.count != 1) return 0;
   const int parent = namers.first;
   const LineCells& p = t.IfTable[parent];
-  const int sibling = Named(p, 3) == x ? Named(p, 5) : Named(p, 3);
+  const int refA = Named(p, cells::kBranching.refA), refB = Named(p, cells::kBranching.refB);
+  const int sibling = refA == x ? refB : refA;
   if (sibling < 1 || sibling > t.IfCount || sibling == x || sibling == parent) return 0;
 
   const auto after = [x, sibling](int label) {
@@ -114,8 +113,8 @@ int RemoveBranch(LineTables& t, int x) {
   };
   const int newParent = after(parent);
   RenameReferences(t, [&](int label) { return label == sibling ? newParent : after(label); });
-  std::copy(t.IfTable[sibling].begin() + 2, t.IfTable[sibling].end(),
-            t.IfTable[parent].begin() + 2);
+  std::copy(t.IfTable[sibling].begin() + cells::kGlosstype, t.IfTable[sibling].end(),
+            t.IfTable[parent].begin() + cells::kGlosstype);
   LineTable closed{};
   for (int row = 1; row <= t.IfCount; ++row) {
     if (row == x || row == sibling) continue;

@@ -8,10 +8,8 @@ namespace kirvo {
 
 namespace {
 
-constexpr int kRefCells[] = {3, 5};
-
 bool IsBranching(const LineCells& line) {
-  return line[2] == code::kBranching;
+  return line[cells::kGlosstype] == code::kBranching;
 }
 
 int NamedLine(const LineCells& line, int refCell) {
@@ -22,7 +20,7 @@ int NamedLine(const LineCells& line, int refCell) {
 // would stand above it (or be itself), which the tree of IF-lines never has.
 bool NamesUpTo(const LineCells& line, int row) {
   if (!IsBranching(line)) return false;
-  for (int refCell : kRefCells)
+  for (int refCell : cells::kReferenceCells)
     if (NamedLine(line, refCell) <= row) return true;
   return false;
 }
@@ -31,7 +29,9 @@ bool NamesUpTo(const LineCells& line, int row) {
 
 bool MoveBranch(LineTables& tables, int branchRow, int refCell, int direction) {
   const int ifCount = tables.IfCount;
-  if (branchRow < 1 || branchRow > ifCount || (refCell != 3 && refCell != 5)) return false;
+  if (branchRow < 1 || branchRow > ifCount ||
+      (refCell != cells::kBranching.refA && refCell != cells::kBranching.refB))
+    return false;
   LineTable& rows = tables.IfTable;
   if (!IsBranching(rows[branchRow])) return false;
   const int moved = NamedLine(rows[branchRow], refCell);
@@ -43,15 +43,16 @@ bool MoveBranch(LineTables& tables, int branchRow, int refCell, int direction) {
 
   for (int row = 1; row <= ifCount; ++row) {
     if (!IsBranching(rows[row])) continue;
-    const int other = NamedLine(rows[row], 3) == neighbour   ? 3
-                      : NamedLine(rows[row], 5) == neighbour ? 5
-                                                             : 0;
+    const cells::BranchingCells& at = cells::kBranching;
+    const int other = NamedLine(rows[row], at.refA) == neighbour   ? at.refA
+                      : NamedLine(rows[row], at.refB) == neighbour ? at.refB
+                                                                   : 0;
     if (other == 0) continue;
     rows[row][other] = code::LabelRef(static_cast<uint8_t>(moved));
     break;
   }
   rows[branchRow][refCell] = code::LabelRef(static_cast<uint8_t>(neighbour));
-  for (int cell = 2; cell <= kLineCells; ++cell)
+  for (int cell = cells::kGlosstype; cell <= kLineCells; ++cell)
     std::swap(rows[moved][cell], rows[neighbour][cell]);
   return true;
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "editors/makeup/CellRoles.h"
 #include "editors/makeup/LocationTypes.h"
 #include "model/TokenCodes.h"
 
@@ -46,11 +45,12 @@ struct FeatureRange {
 };
 
 FeatureRange FeatureRangeOf(const LineCells& line) {
-  switch (line[2]) {
+  switch (line[cells::kGlosstype]) {
     case code::kAlpha:
       return {-2, -1};  // "segment" says nothing in a comparison of two segments
     case code::kCount:
-      return {line[3] == code::kPlus ? -1 : 0};  // only plus "segment" counts every segment
+      // Only plus "segment" counts every segment.
+      return {line[cells::kCount.sign] == code::kPlus ? -1 : 0};
     default:
       return {0};
   }
@@ -111,11 +111,11 @@ bool IsDigit(uint8_t ch, int last) {
   return ch >= '0' && ch <= '0' + last;
 }
 
-CellEffect TypeDigit(uint8_t& c, CellRole role, bool ifLine, uint8_t ch) {
+CellEffect TypeDigit(uint8_t& c, CellHolds holds, bool ifLine, uint8_t ch) {
   if (!ifLine) return CellEffect::kNone;
   const int digit = ch - '0';
-  if (role == CellRole::kCount) c = code::Count(digit);
-  if (role == CellRole::kLocationValue && IsDigit(ch, kFarthestLocation))
+  if (holds == CellHolds::kCount) c = code::Count(digit);
+  if (holds == CellHolds::kLocationValue && IsDigit(ch, kFarthestLocation))
     c = code::LocationValue(OnMinusSide(c) ? -digit : digit);
   return CellEffect::kNone;
 }
@@ -138,44 +138,44 @@ uint8_t FeatureCellFor(uint8_t previousCell, int index) {
 
 CellEffect StepCell(LineCells& line, int cell, bool forward, const Alphabet& alphabet) {
   const int featmax = FeatureCount(alphabet);
-  const CellRole role = RoleOf(line, cell);
-  if (role == CellRole::kNone) return CellEffect::kNone;
+  const CellHolds holds = WhatCellHolds(line, cell);
+  if (holds == CellHolds::kNothing) return CellEffect::kNone;
   uint8_t& c = line[cell];
-  switch (role) {
-    case CellRole::kLabel:
+  switch (holds) {
+    case CellHolds::kLabel:
       return CellEffect::kShowProse;
-    case CellRole::kLetter:
+    case CellHolds::kLetter:
       StepLetter(c, alphabet.LetterString.view(), forward);
       break;
-    case CellRole::kSearchSign:
+    case CellHolds::kSearchSign:
       FlipSearchSign(line, cell);
       break;
-    case CellRole::kFeature: {
+    case CellHolds::kFeature: {
       const FeatureRange range = FeatureRangeOf(line);
       c = code::Feature(
           StepThrough(code::FeatureIndex(c), range.low, featmax, forward, range.skip));
       break;
     }
-    case CellRole::kSearchFeature:
+    case CellHolds::kSearchFeature:
       c = FeatureCellFor(c, StepThrough(FeatureIndexOfCell(c), 0, featmax, forward));
       break;
-    case CellRole::kLocationValue:
+    case CellHolds::kLocationValue:
       c = StepCode(c, code::LocationValue(kNearestLocation), code::LocationValue(kFarthestLocation),
                    forward, line[cell - 1] == code::kWordPosition ? code::kLocationBase : kNoSkip);
       break;
-    case CellRole::kRelation:
+    case CellHolds::kRelation:
       c = StepCode(c, code::kEqual, code::kNotEqual, forward);
       break;
-    case CellRole::kConjunction:
+    case CellHolds::kConjunction:
       c = StepCode(c, code::kAnd, code::kOr, forward);
       break;
-    case CellRole::kComparison:
+    case CellHolds::kComparison:
       c = StepCode(c, code::kLess, code::kGreater, true);  // one way round with either key
       break;
-    case CellRole::kCount:
+    case CellHolds::kCount:
       c = StepCode(c, code::Count(0), code::Count(kLastCountStep), forward);
       break;
-    case CellRole::kSign:
+    case CellHolds::kSign:
       return StepSign(line, cell);
     default:
       break;
@@ -189,28 +189,29 @@ CellEffect TabStep(RuleLineState& state, const Alphabet& alphabet) {
   LineCells& line = *row;
   const bool ifLine = InIfPart(state);
   int& cell = state.CursorCell;
-  CellRole role = RoleOf(line, cell);
-  if (!ifLine && role == CellRole::kLetter) return CellEffect::kChooseLetter;
-  if (role == CellRole::kSearchSign && cell < kLineCells) role = RoleOf(line, ++cell);
+  CellHolds holds = WhatCellHolds(line, cell);
+  if (!ifLine && holds == CellHolds::kLetter) return CellEffect::kChooseLetter;
+  if (holds == CellHolds::kSearchSign && cell < kLineCells) holds = WhatCellHolds(line, ++cell);
   // The last step of a location's types: a search becomes word-position again.
-  if (role == CellRole::kSearchFeature) {
+  if (holds == CellHolds::kSearchFeature) {
     line[cell - 1] = code::kWordPosition;
     line[cell] = code::LocationValue(1);
     return CellEffect::kNone;
   }
-  if (role == CellRole::kFeature) return CellEffect::kChooseFeature;
+  if (holds == CellHolds::kFeature) return CellEffect::kChooseFeature;
   // A Branching-type line's kind is refused there, with its box: its branches would be left
   // without a parent.
-  if (role == CellRole::kLabel || (role == CellRole::kKindWord && !IsHiddenCell(line, cell)))
+  if (holds == CellHolds::kLabel || (holds == CellHolds::kGlosstype && !IsHiddenCell(line, cell)))
     return CellEffect::kNextLineKind;
-  if (role == CellRole::kLocationValue &&
+  if (holds == CellHolds::kLocationValue &&
       (ifLine || std::abs(code::LocationOffset(line[cell])) <= kThenTypeReach)) {
     CycleLocationType(line, cell, ifLine, FeatureCount(alphabet));
     return CellEffect::kNone;
   }
-  if (ifLine && role == CellRole::kLabelRef) {
-    std::swap(line[3], line[5]);
-    cell = cell == 3 ? 5 : 3;
+  if (ifLine && holds == CellHolds::kLabelRef) {
+    const cells::BranchingCells& at = cells::kBranching;
+    std::swap(line[at.refA], line[at.refB]);
+    cell = cell == at.refA ? at.refB : at.refA;
     return CellEffect::kNone;
   }
   state.StepForward = true;
@@ -219,42 +220,42 @@ CellEffect TabStep(RuleLineState& state, const Alphabet& alphabet) {
 
 CellEffect ShiftTabStep(const RuleLineState& state) {
   const LineCells* row = CursorRow(state);
-  if (row == nullptr || RoleOf(*row, state.CursorCell) != CellRole::kSearchFeature)
+  if (row == nullptr || WhatCellHolds(*row, state.CursorCell) != CellHolds::kSearchFeature)
     return CellEffect::kNone;
   return CellEffect::kChooseFeature;
 }
 
 CellEffect TypeOnCell(LineCells& line, int cell, bool ifLine, uint8_t ch) {
-  const CellRole role = RoleOf(line, cell);
-  if (role == CellRole::kNone) return CellEffect::kNone;
+  const CellHolds holds = WhatCellHolds(line, cell);
+  if (holds == CellHolds::kNothing) return CellEffect::kNone;
   uint8_t& c = line[cell];
-  if (IsDigit(ch, 9)) return TypeDigit(c, role, ifLine, ch);
+  if (IsDigit(ch, 9)) return TypeDigit(c, holds, ifLine, ch);
   switch (ch) {
     case '<':
     case ',':
-      if (role == CellRole::kComparison) c = code::kLess;
+      if (holds == CellHolds::kComparison) c = code::kLess;
       break;
     case '>':
     case '.':
-      if (role == CellRole::kComparison) c = code::kGreater;
+      if (holds == CellHolds::kComparison) c = code::kGreater;
       break;
     case '=':
-      if (role == CellRole::kComparison) c = code::kEqualTo;
-      if (role == CellRole::kRelation) c = code::kEqual;
+      if (holds == CellHolds::kComparison) c = code::kEqualTo;
+      if (holds == CellHolds::kRelation) c = code::kEqual;
       [[fallthrough]];
     case '+':
-      if (role == CellRole::kLabelRef) return CellEffect::kMoveBranchDown;
-      if (role == CellRole::kLocationValue && OnMinusSide(c)) MirrorLocation(c);
+      if (holds == CellHolds::kLabelRef) return CellEffect::kMoveBranchDown;
+      if (holds == CellHolds::kLocationValue && OnMinusSide(c)) MirrorLocation(c);
       break;
     case '-':
-      if (role == CellRole::kLabelRef) return CellEffect::kMoveBranchUp;
-      if (role == CellRole::kLocationValue) MirrorLocation(c);
-      if (role == CellRole::kSign && (c == code::kPlus || c == code::kMinus))
+      if (holds == CellHolds::kLabelRef) return CellEffect::kMoveBranchUp;
+      if (holds == CellHolds::kLocationValue) MirrorLocation(c);
+      if (holds == CellHolds::kSign && (c == code::kPlus || c == code::kMinus))
         c = c == code::kPlus ? code::kMinus : code::kPlus;
-      if (role == CellRole::kSearchSign) FlipSearchSign(line, cell);
+      if (holds == CellHolds::kSearchSign) FlipSearchSign(line, cell);
       break;
     default:
-      if (role == CellRole::kLetter && ch >= 'a' && ch <= 'z') c = ch;
+      if (holds == CellHolds::kLetter && ch >= 'a' && ch <= 'z') c = ch;
       break;
   }
   return CellEffect::kNone;

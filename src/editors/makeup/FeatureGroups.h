@@ -1,14 +1,9 @@
 #pragma once
-// The feature groups of a Constant-type line: four cells each (sign, feature, location type,
-// location value) from cells 3, 7, ... 39, so a line holds 1 to 10 of them. Pure operations
-// on one row; each returns the highlight's new cell.
+// The feature groups of a Constant-type line (their cells are in model/LineKindCells): a line
+// holds 1 to 10 of them. Pure operations on one row; each returns the highlight's new cell.
 #include "model/LineTables.h"
 
 namespace kirvo {
-
-inline constexpr int kFirstGroupCell = 3;
-inline constexpr int kGroupCells = 4;
-inline constexpr int kMaxGroups = 10;
 
 int GroupCount(const LineCells& line);
 

@@ -16,6 +16,11 @@ constexpr uint8_t kThenCycle[] = {kConstant, kAlpha, kInsert, kDelete, kSwap};
 
 constexpr uint8_t kFocus = kLocationBase;  // a relative location at the focus: 74, 60
 
+void AtFocus(LineCells& line, cells::Location at) {
+  line[at.type] = kRelative;
+  line[at.Value()] = kFocus;
+}
+
 uint8_t Upper(uint8_t letter) {
   return letter >= 'a' && letter <= 'z' ? static_cast<uint8_t>(letter - 'a' + 'A') : letter;
 }
@@ -48,25 +53,40 @@ uint8_t KindOfLetter(bool ifPart, uint8_t kind, uint8_t letter) {
   }
 }
 
+void WriteTemplateGroup(LineCells& line, const cells::Group& g) {
+  line[g.sign] = kPlus;
+  line[g.feature] = Feature(1);
+  AtFocus(line, g.location);
+}
+
 void WriteTemplate(LineCells& line, uint8_t kind, uint8_t insertLetter) {
-  std::fill(line.begin() + 2, line.end(), uint8_t{0});
-  line[2] = kind;
-  auto body = [&line](std::initializer_list<uint8_t> cells) {
-    std::copy(cells.begin(), cells.end(), line.begin() + 3);
-  };
+  std::fill(line.begin() + cells::kGlosstype, line.end(), uint8_t{0});
+  line[cells::kGlosstype] = kind;
   switch (kind) {
     case kConstant:
-      return body({kPlus, Feature(1), kRelative, kFocus});
+      return WriteTemplateGroup(line, cells::GroupAt(0));
     case kAlpha:
-      return body({Feature(1), kRelative, kFocus, kEqual, Feature(1), kRelative, kFocus});
+      line[cells::kAlpha.featureA] = Feature(1);
+      AtFocus(line, cells::kAlpha.locationA);
+      line[cells::kAlpha.relation] = kEqual;
+      line[cells::kAlpha.featureB] = Feature(1);
+      return AtFocus(line, cells::kAlpha.locationB);
     case kCount:
-      return body({kPlus, Feature(1), kRelative, kFocus, kRelative, kFocus, kEqualTo, Count(0)});
+      line[cells::kCount.sign] = kPlus;
+      line[cells::kCount.feature] = Feature(1);
+      AtFocus(line, cells::kCount.from);
+      AtFocus(line, cells::kCount.to);
+      line[cells::kCount.comparison] = kEqualTo;
+      line[cells::kCount.count] = Count(0);
+      return;
     case kInsert:
-      return body({insertLetter, kRelative, kFocus});
+      line[cells::kInsert.letter] = insertLetter;
+      return AtFocus(line, cells::kInsert.location);
     case kDelete:
-      return body({kRelative, kFocus});
+      return AtFocus(line, cells::kDelete.location);
     case kSwap:
-      return body({kRelative, kFocus, kRelative, kFocus});
+      AtFocus(line, cells::kSwap.a);
+      return AtFocus(line, cells::kSwap.b);
     default:
       return;
   }

@@ -20,6 +20,9 @@ uint8_t KindOfLetter(bool ifPart, uint8_t kind, uint8_t letter);
 // puts in insertLetter.
 void WriteTemplate(LineCells& line, uint8_t kind, uint8_t insertLetter);
 
+// The group of a Constant-type template, + feature 1 at the focus, into the group's cells.
+void WriteTemplateGroup(LineCells& line, const cells::Group& g);
+
 // The letter a new INSERT line starts with: the alphabet's first, or "a" when it has none (a
 // zero cell would end the line).
 uint8_t TemplateInsertLetter(const Alphabet& alphabet);

@@ -18,11 +18,11 @@ namespace {
 // line (a THEN part without lines, read from a file).
 LineCells* LineUnderHighlight(RuleLineState& state) {
   LineCells* row = MutableCursorRow(state);
-  return row != nullptr && (*row)[1] != 0 ? row : nullptr;
+  return row != nullptr && (*row)[cells::kLabel] != 0 ? row : nullptr;
 }
 
 bool OnBranching(const LineCells& row) {
-  return row[2] == code::kBranching;
+  return row[cells::kGlosstype] == code::kBranching;
 }
 
 void WriteKind(World& world, RuleLineState& state, LineCells& row, uint8_t kind) {
@@ -101,8 +101,8 @@ void LineOrGroup(World& world, RuleLineState& state, void (*lineEdit)(World&, Ru
                  int (*groupEdit)(LineCells&, int)) {
   LineCells* row = LineUnderHighlight(state);
   if (row == nullptr) return;
-  if (state.CursorCell <= 2) return lineEdit(world, state);
-  if ((*row)[2] != code::kConstant) return;
+  if (state.CursorCell <= cells::kGlosstype) return lineEdit(world, state);
+  if ((*row)[cells::kGlosstype] != code::kConstant) return;
   state.CursorCell = groupEdit(*row, state.CursorCell);
   SettleCell(state);
 }
@@ -113,13 +113,13 @@ void NextLineKind(World& world, RuleLineState& state) {
   LineCells* row = LineUnderHighlight(state);
   if (row == nullptr) return;
   if (OnBranching(*row)) return ShowBranchingKeepsKind(world);
-  WriteKind(world, state, *row, NextKindInCycle(InIfPart(state), (*row)[2]));
+  WriteKind(world, state, *row, NextKindInCycle(InIfPart(state), (*row)[cells::kGlosstype]));
 }
 
 void LineKindByLetter(World& world, RuleLineState& state, uint8_t letter) {
   LineCells* row = LineUnderHighlight(state);
-  if (row == nullptr || state.CursorCell > 2) return;
-  const uint8_t kind = KindOfLetter(InIfPart(state), (*row)[2], letter);
+  if (row == nullptr || state.CursorCell > cells::kGlosstype) return;
+  const uint8_t kind = KindOfLetter(InIfPart(state), (*row)[cells::kGlosstype], letter);
   if (kind == 0) return;
   if (OnBranching(*row)) return ShowBranchingKeepsKind(world);
   WriteKind(world, state, *row, kind);

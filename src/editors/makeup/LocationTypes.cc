@@ -24,7 +24,7 @@ void CycleLocationType(LineCells& line, int valueCell, bool ifLine, int featmax)
       type = code::kRelative;
       return;
     case code::kRelative:
-      if (ifLine && line[2] == code::kCount) {
+      if (ifLine && line[cells::kGlosstype] == code::kCount) {
         type = code::kSearch;
         value = code::Feature(featmax >= 1 ? 1 : 0);
         return;

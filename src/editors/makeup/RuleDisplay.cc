@@ -48,7 +48,7 @@ class RuleDrawing {
 
  private:
   static bool HasLine(const LineTable& table, int row) {
-    return row >= 1 && row <= kTableRows && table[row][1] != 0;
+    return row >= 1 && row <= kTableRows && table[row][cells::kLabel] != 0;
   }
   bool Fits() const { return rowsUsed_ < kRuleRows; }
 

@@ -10,9 +10,6 @@ namespace kirvo {
 
 namespace {
 
-constexpr int kFirstGroupCell = 3;
-constexpr int kLastGroupCell = 39;
-constexpr int kGroupCells = 4;
 constexpr uint8_t kMinusSearchFeatures = code::kAll + kMinusFeatureCell;
 
 }  // namespace
@@ -91,7 +88,7 @@ void LineBodyWriter::InternalValues(int typeCell) {
 }
 
 void LineBodyWriter::Label() {
-  const uint8_t label = Cell(1);
+  const uint8_t label = Cell(cells::kLabel);
   std::string text;
   if (line_.ifPart) {
     text += static_cast<char>(64 + label);
@@ -99,12 +96,12 @@ void LineBodyWriter::Label() {
     text = std::to_string(static_cast<int>(label) - code::kThenLabelBase);
   }
   text += ':';
-  PutGlyphs(text, 1);
+  PutGlyphs(text, cells::kLabel);
   Put("  ");
 }
 
 void LineBodyWriter::Body() {
-  const uint8_t kind = Cell(2);
+  const uint8_t kind = Cell(cells::kGlosstype);
   switch (kind) {
     case code::kConstant:
       return SHOCONST();
@@ -125,101 +122,106 @@ void LineBodyWriter::Body() {
 }
 
 void LineBodyWriter::SHOCONST() {
-  for (int group = kFirstGroupCell; group <= kLastGroupCell && Cell(group) != 0;
-       group += kGroupCells) {
-    const uint8_t sign = Cell(group);
+  for (int n = 0; n < cells::kMaxGroups; ++n) {
+    const cells::Group g = cells::GroupAt(n);
+    if (Cell(g.sign) == 0) return;
+    const uint8_t sign = Cell(g.sign);
     if (sign == code::kPlus || sign == code::kMinus) {
-      Put(sign == code::kPlus ? "+" : "-", group);
+      Put(sign == code::kPlus ? "+" : "-", g.sign);
     } else {
       Diagnostic(line_.ifPart ? " F9,SHOCONST,PHASE 1,EXPECTED 121/122, GOT "
                               : " F9,SHOCONST,PHASE 2,EXPECTED 121/122, GOT ",
                  sign, true);
     }
-    PutFeature(code::FeatureIndex(Cell(group + 1)), group + 1);
-    SHOLOC(group + 2);
+    PutFeature(code::FeatureIndex(Cell(g.feature)), g.feature);
+    SHOLOC(g.location);
   }
 }
 
 void LineBodyWriter::SHOALPHA() {
-  PutFeature(code::FeatureIndex(Cell(3)), 3);
-  SHOLOC(4);
-  const uint8_t relation = Cell(6);
+  const cells::AlphaCells& c = cells::kAlpha;
+  PutFeature(code::FeatureIndex(Cell(c.featureA)), c.featureA);
+  SHOLOC(c.locationA);
+  const uint8_t relation = Cell(c.relation);
   if (relation == code::kEqual) {
-    Put(" = ", 6);
+    Put(" = ", c.relation);
   } else if (relation == code::kNotEqual) {
-    Put(" \\= ", 6);
+    Put(" \\= ", c.relation);
   } else {
     Diagnostic("SHOALPHA SEEKS 71,72,GETS ", relation, false);
   }
   Put(" ");
-  PutFeature(code::FeatureIndex(Cell(7)), 7);
-  SHOLOC(8);
+  PutFeature(code::FeatureIndex(Cell(c.featureB)), c.featureB);
+  SHOLOC(c.locationB);
 }
 
 void LineBodyWriter::SHOCOUNT() {
-  Put("COUNT", 2);
+  const cells::CountCells& c = cells::kCount;
+  Put("COUNT", cells::kGlosstype);
   Put(" ");
-  Put(Cell(3) == code::kMinus ? "-" : "+", 3);
-  PutFeature(code::FeatureIndex(Cell(4)), 4);
+  Put(Cell(c.sign) == code::kMinus ? "-" : "+", c.sign);
+  PutFeature(code::FeatureIndex(Cell(c.feature)), c.feature);
   Put(" ");
-  SHOLOC(5);
-  SHOLOC(7);
-  switch (Cell(9)) {
+  SHOLOC(c.from);
+  SHOLOC(c.to);
+  switch (Cell(c.comparison)) {
     case code::kLess:
-      Put("<", 9);
+      Put("<", c.comparison);
       break;
     case code::kEqualTo:
-      Put("=", 9);
+      Put("=", c.comparison);
       break;
     case code::kGreater:
-      Put(">", 9);
+      Put(">", c.comparison);
       break;
     default:
-      Diagnostic(" SEEKING 91..93 (<=>), GOT ", Cell(9), false);
+      Diagnostic(" SEEKING 91..93 (<=>), GOT ", Cell(c.comparison), false);
   }
   Put(" ");
-  PutNumber(static_cast<int>(Cell(10)) - code::kCountBase, 10);
+  PutNumber(static_cast<int>(Cell(c.count)) - code::kCountBase, c.count);
 }
 
 void LineBodyWriter::SHOBRANCH() {
   const auto letter = [](uint8_t ref) {
     return std::string(1, static_cast<char>(ref - code::kLabelRefBase + 64));
   };
-  PutGlyphs(letter(Cell(3)), 3);
+  const cells::BranchingCells& c = cells::kBranching;
+  PutGlyphs(letter(Cell(c.refA)), c.refA);
   Put(" ");
-  const uint8_t conjunction = Cell(4);
+  const uint8_t conjunction = Cell(c.conjunction);
   if (conjunction == code::kAnd || conjunction == code::kOr) {
-    Put(conjunction == code::kAnd ? "and" : "or", 4);
+    Put(conjunction == code::kAnd ? "and" : "or", c.conjunction);
   } else {
     Diagnostic("F10:SHOBRANCH:EXPECTED 81(AND)/82(OR),GOT ", conjunction, false);
   }
   Put(" ");
-  PutGlyphs(letter(Cell(5)), 5);
+  PutGlyphs(letter(Cell(c.refB)), c.refB);
 }
 
 void LineBodyWriter::SHOINSERT() {
-  Put("INSERT", 2);
+  Put("INSERT", cells::kGlosstype);
   Put(" ");
-  PutLetter(Cell(3), 3);
+  PutLetter(Cell(cells::kInsert.letter), cells::kInsert.letter);
   Put(" ");
-  SHOLOC(4);
+  SHOLOC(cells::kInsert.location);
 }
 
 void LineBodyWriter::SHODELETE() {
-  Put("DELETE", 2);
+  Put("DELETE", cells::kGlosstype);
   Put(" ");
-  SHOLOC(3);
+  SHOLOC(cells::kDelete.location);
 }
 
 void LineBodyWriter::SHOSWAP() {
-  Put("SWAP", 2);
+  Put("SWAP", cells::kGlosstype);
   Put(" ");
-  SHOLOC(3);
-  SHOLOC(5);
+  SHOLOC(cells::kSwap.a);
+  SHOLOC(cells::kSwap.b);
 }
 
-void LineBodyWriter::SHOLOC(int typeCell) {
-  const int valueCell = typeCell + 1;
+void LineBodyWriter::SHOLOC(cells::Location at) {
+  const int typeCell = at.type;
+  const int valueCell = at.Value();
   const uint8_t value = Cell(valueCell);
   switch (Cell(typeCell)) {
     case code::kWordPosition:

@@ -35,8 +35,8 @@ class LineBodyWriter {
   void SHOINSERT();
   void SHODELETE();
   void SHOSWAP();
-  // The location whose type is in cell typeCell, and a blank.
-  void SHOLOC(int typeCell);
+  // The location in these cells, and a blank.
+  void SHOLOC(cells::Location at);
 
   bool Highlighted(int cell) const;
   // Text of the program, or glyphs of the model (names, letters), at the cursor; nothing

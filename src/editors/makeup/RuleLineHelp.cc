@@ -47,10 +47,11 @@ std::optional<int> HelpTopicForCell(const RuleLineState& s) {
   if (row == nullptr) return std::nullopt;
   const LineCells& line = *row;
   const int cell = s.CursorCell;
-  if (cell == 1) return LabelTopic(line[2]);
+  if (cell == cells::kLabel) return LabelTopic(line[cells::kGlosstype]);
   // Chosen by place where a code alone would mislead: the letter to insert may have any
   // code (e is 101, a count's code).
-  if (line[2] == code::kInsert && cell == 3) return LabelTopic(code::kInsert);
+  if (line[cells::kGlosstype] == code::kInsert && cell == cells::kInsert.letter)
+    return LabelTopic(code::kInsert);
   const uint8_t c = line[cell];
   if (code::IsFeature(c) || code::IsFeature(static_cast<uint8_t>(c - kMinusFeatureCell)))
     return kFeatureTopic;

@@ -73,7 +73,7 @@ void Delete(RuleLineSession& s, PcKey) {
 // A letter on the label or the glosstype changes the line's kind; elsewhere it is typed on the
 // cell (a lower-case letter on an INSERT letter).
 void Letter(RuleLineSession& s, PcKey key) {
-  if (s.state.CursorCell <= 2) return LineKindByLetter(s.world, s.state, key.ch);
+  if (s.state.CursorCell <= cells::kGlosstype) return LineKindByLetter(s.world, s.state, key.ch);
   TypedCellKey(s.world, s.state, key.ch);
 }
 

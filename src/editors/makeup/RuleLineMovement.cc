@@ -7,17 +7,13 @@ namespace kirvo {
 
 namespace {
 
-constexpr int kFirstGroupCell = 3;
-constexpr int kLastGroupCell = 39;
-constexpr int kGroupCells = 4;
-
 bool OnLastThenLine(const RuleLineState& s) {
   return !InIfPart(s) && !ThenLineExists(s.tables, s.CursorLine - s.tables.IfCount);
 }
 
 bool InConstantLine(const RuleLineState& s) {
   const LineCells* row = CursorRow(s);
-  return row != nullptr && (*row)[2] == code::kConstant;
+  return row != nullptr && (*row)[cells::kGlosstype] == code::kConstant;
 }
 
 // The display line after the last row either table can hold.
@@ -94,17 +90,17 @@ void ToLastThenLine(RuleLineState& s, int screenLines) {
 
 void GroupLeft(RuleLineState& s) {
   if (!InConstantLine(s)) return;
-  const int group = s.CursorCell - (s.CursorCell - kFirstGroupCell) % kGroupCells;
-  s.CursorCell = s.CursorCell < kFirstGroupCell + kGroupCells ? 1 : group - kGroupCells;
+  s.CursorCell = s.CursorCell < cells::GroupAt(1).sign
+                     ? cells::kLabel
+                     : cells::GroupOf(s.CursorCell).sign - cells::kGroupCells;
 }
 
 void GroupRight(RuleLineState& s) {
   if (!InConstantLine(s)) return;
-  const int next =
-      s.CursorCell < kFirstGroupCell
-          ? kFirstGroupCell
-          : s.CursorCell - (s.CursorCell - kFirstGroupCell) % kGroupCells + kGroupCells;
-  if (next <= kLastGroupCell && (*CursorRow(s))[next] != 0) s.CursorCell = next;
+  const int next = s.CursorCell < cells::kFirstGroup
+                       ? cells::kFirstGroup
+                       : cells::GroupOf(s.CursorCell).sign + cells::kGroupCells;
+  if (next <= cells::kLastGroup && (*CursorRow(s))[next] != 0) s.CursorCell = next;
 }
 
 namespace {

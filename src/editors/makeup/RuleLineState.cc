@@ -26,13 +26,15 @@ uint8_t CursorCellValue(const RuleLineState& s) {
 }
 
 bool ThenLineExists(const LineTables& t, int n) {
-  return n >= 1 && n <= kTableRows && t.ThenTable[n][1] != 0;
+  return n >= 1 && n <= kTableRows && t.ThenTable[n][cells::kLabel] != 0;
 }
 
 bool IsHiddenCell(const LineCells& line, int cell) {
   if (cell < 1 || cell > kLineCells) return false;
-  if (cell == 2)
-    return line[2] == code::kConstant || line[2] == code::kAlpha || line[2] == code::kBranching;
+  if (cell == cells::kGlosstype) {
+    const uint8_t kind = line[cell];
+    return kind == code::kConstant || kind == code::kAlpha || kind == code::kBranching;
+  }
   const uint8_t c = line[cell];
   return (c == code::kWordPosition || c == code::kRelative) && IsLocationTypeCell(line, cell);
 }

@@ -36,7 +36,7 @@ bool ThenLineExists(const LineTables& t, int n);
 
 // Cells a line kind places a location type in (73, 74 or 75 follows in the table).
 inline bool IsLocationTypeCell(const LineCells& line, int cell) {
-  return IsLocationTypeCell(line[2], cell);
+  return IsLocationTypeCell(line[cells::kGlosstype], cell);
 }
 // The cells the highlight never rests on: a word-position or relative location's type cell
 // (the location is one item, reached through its value) and the glosstype of the kinds that

@@ -7,7 +7,7 @@ namespace kirvo {
 
 int ThenLineCount(const LineTables& t) {
   int n = 0;
-  while (n < kEditorLineLimit && t.ThenTable[n + 1][1] != 0) ++n;
+  while (n < kEditorLineLimit && t.ThenTable[n + 1][cells::kLabel] != 0) ++n;
   return n;
 }
 
@@ -16,9 +16,9 @@ bool InsertThenLine(LineTables& t, int n) {
   if (n < 1 || n > count || count >= kEditorLineLimit) return false;
   for (int row = count; row > n; --row) {
     t.ThenTable[row + 1] = t.ThenTable[row];
-    t.ThenTable[row + 1][1] = code::ThenLabel(row + 1);
+    t.ThenTable[row + 1][cells::kLabel] = code::ThenLabel(row + 1);
   }
-  t.ThenTable[n + 1][1] = code::ThenLabel(n + 1);
+  t.ThenTable[n + 1][cells::kLabel] = code::ThenLabel(n + 1);
   WriteTemplate(t.ThenTable[n + 1], code::kConstant, 0);
   return true;
 }
@@ -28,7 +28,7 @@ bool DeleteThenLine(LineTables& t, int n) {
   if (n < 1 || n > count || count < 2) return false;
   for (int row = n; row < count; ++row) {
     t.ThenTable[row] = t.ThenTable[row + 1];
-    t.ThenTable[row][1] = code::ThenLabel(row);
+    t.ThenTable[row][cells::kLabel] = code::ThenLabel(row);
   }
   t.ThenTable[count].fill(0);
   return true;
