@@ -1,7 +1,8 @@
 // A word list of any bytes read as UTF-8, through a character map made of the first line of
 // the input (the map's own reader is fuzzed with it): whatever the bytes, every word kept is
 // code page 437 letters no longer than its bound, a set-aside word says which character it
-// lacked, and entries count up from 1.
+// lacked (a character of the word as written) or that it is not UTF-8, and entries count up
+// from 1.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/InputWords.h"
 #include "model/CharacterMap.h"
 #include "model/DefaultAlphabet.h"
+#include "platform/Utf8Text.h"
 
 namespace {
 
@@ -50,8 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(w->text.size() <= kKeptWordLength);
         for (char c : w->text.view()) Check(c != ' ' && c != '\r' && c != '\n');
       }
-      if (FaultOf(entry) == WordFault::kUnmapped)
-        Check(entry.etymon.unmapped != 0 || entry.reflex.unmapped != 0);
+      const WordFault fault = FaultOf(entry);
+      if (fault == WordFault::kUnmapped) Check(entry.etymon.Unmapped() || entry.reflex.Unmapped());
+      // A word the letters do not stop holds UTF-8 only; a stopping character is in the word.
+      for (const ListWord* w : {&entry.etymon, &entry.reflex}) {
+        Check(!w->notUtf8 || w->Unmapped());
+        Check(w->unmappedAt + w->unmappedSize <= w->written.size());
+        Check(w->Unmapped() || ScanUtf8(w->written.view()).Valid());
+      }
     }
   }
   return 0;

@@ -84,24 +84,27 @@ std::optional<std::pair<uint8_t, std::size_t>> CharacterMap::LetterAt(std::strin
 
 Cp437Word CharacterMap::WordToLetters(std::string_view utf8) const {
   Cp437Word word;
-  while (!utf8.empty()) {
-    if (auto mapped = LetterAt(utf8)) {
+  std::size_t done = 0;
+  while (done < utf8.size()) {
+    const std::string_view rest = utf8.substr(done);
+    if (auto mapped = LetterAt(rest)) {
       word.text += static_cast<char>(mapped->first);
-      utf8.remove_prefix(mapped->second);
+      done += mapped->second;
       continue;
     }
     // One character of the word, its marks with it, as code page 437 spells it.
     std::size_t end = 0;
-    NextCodePoint(utf8, end);
-    for (std::size_t next = end; next < utf8.size(); end = next)
-      if (!IsCombiningMark(NextCodePoint(utf8, next))) break;
-    const Cp437Word part = Utf8WordToCp437(utf8.substr(0, end));
+    NextCodePoint(rest, end);
+    for (std::size_t next = end; next < rest.size(); end = next)
+      if (!IsCombiningMark(NextCodePoint(rest, next))) break;
+    const Cp437Word part = Utf8WordToCp437(rest.substr(0, end));
     word.text += part.text;
     if (!part.Complete()) {
       word.unmapped = part.unmapped;
+      word.unmappedAt = done + part.unmappedAt;
       return word;
     }
-    utf8.remove_prefix(end);
+    done += end;
   }
   return word;
 }
@@ -113,10 +116,7 @@ std::string CharacterMap::LineToLetters(std::string_view utf8) const {
     out += word.text;
     if (word.Complete()) break;
     out += '?';
-    // Go on after the character that stopped the word: found from where the letters end.
-    const std::size_t at = utf8.find(word.unmapped);
-    if (at == std::string_view::npos) break;
-    utf8.remove_prefix(at + word.unmapped.size());
+    utf8.remove_prefix(word.unmappedAt + word.unmapped.size());
   }
   return out;
 }
@@ -147,7 +147,7 @@ CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letter
     // A remark runs to the end of the line; the letter "#" is named by its code, 35.
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
-    if (!ScanUtf8(line).valid) {
+    if (!ScanUtf8(line).Valid()) {
       problem("is not UTF-8 text");
       continue;
     }

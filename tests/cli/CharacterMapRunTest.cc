@@ -73,5 +73,18 @@ TEST(CharacterMapRun, CheckNamesEveryLineOfTheMapThatIsLeftOut) {
   EXPECT_NE(r.out.find("no letter of the alphabet"), std::string::npos) << r.out;
 }
 
+// The messages of a command quote the map in UTF-8 as it was written, never as code page 437
+// bytes turned into UTF-8 a second time.
+TEST(CharacterMapRun, MessagesQuoteTheMapAsWritten) {
+  ScratchDir dir;
+  CopyFiles(DemoDirectory(), dir.Path());
+  dir.Write("IPA.MAP", dir.Read("IPA.MAP") + "\xC3\xB1   \xCE\xB8\nq   \xCE\xB8\n");  // ñ θ, q θ
+  const CommandResult r = Invoke({"-C", dir.Path(), "check", "IPA"});
+  EXPECT_NE(r.out.find("line 11, maps \"\xC3\xB1\" a second time"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("line 12, maps \"\xCE\xB8\" to a second letter"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("\xE2\x94\x9C"), std::string::npos) << r.out;  // ├, of ñ encoded twice
+}
+
 }  // namespace
 }  // namespace kirvo::testing

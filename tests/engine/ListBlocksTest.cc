@@ -26,9 +26,10 @@ int Runs() {
 std::string Shown(const ListEntry& e, bool pairMode) {
   const WordFault fault = FaultOf(e);
   std::string out = std::to_string(e.number) + "@" + std::to_string(e.line) + ":" +
-                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str();
+                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str() + "=" +
+                    e.etymon.written.str();
   if (fault == WordFault::kUnmapped)
-    out += "U" + std::to_string(e.etymon.unmapped ? e.etymon.unmapped : e.reflex.unmapped);
+    out += "U" + std::string((e.etymon.Unmapped() ? e.etymon : e.reflex).UnmappedCharacter());
   if (pairMode && fault == WordFault::kNone) out += "/" + e.reflex.text.str();
   return out + "\n";
 }

@@ -70,6 +70,7 @@ TEST(CharacterMapTest, ALineForTheScreenWithoutAMap) {
   EXPECT_EQ(none.LineToLetters("l\xC3\xBApum > lobo"), "l\xA3pum > lobo");
   EXPECT_EQ(none.LineToLetters("\xCA\x83ip > \xCA\x83i"), "?ip > ?i");
   EXPECT_EQ(none.LineToLetters("an\xCC\x81o e\xCC\x81"), "a?o \x82");
+  EXPECT_EQ(none.LineToLetters("l\xC3\xBA \xBA!"), "l\xA3 ?!");  // a byte that is not UTF-8
 }
 
 // In a word the longest mapped character wins, and only where a character ends: "e" with its
