@@ -52,7 +52,7 @@ std::string InBlocks(std::string_view list, bool pairs, bool utf8, const LetterS
     TextSource source(block.bytes);
     WordListReader reader(source, pairs, &letters);
     if (utf8) reader.ReadAsUtf8();
-    reader.ContinueAt(block.entriesBefore, block.line);
+    reader.ContinueAt(block.entriesBefore, block.line, block.afterCarriageReturn);
     ListEntry e;
     while (reader.Next(e)) out += Shown(e);
   }

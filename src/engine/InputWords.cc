@@ -89,8 +89,13 @@ void WordListReader::SkipSeparators() {
     SkipByteOrderMark(source_);
   }
   for (int c = source_.Peek(); c >= 0 && IsWordSeparator(static_cast<uint8_t>(c));
-       c = source_.Peek())
-    if (source_.Get() == '\n') ++line_;
+       c = source_.Peek()) {
+    source_.Get();
+    if (c == '\r' || (c == '\n' && !afterCarriageReturn_)) ++line_;
+    afterCarriageReturn_ = c == '\r';
+  }
+  // A word follows, or nothing.
+  afterCarriageReturn_ = false;
 }
 
 // A UTF-8 word is taken whole (as much of it as a run keeps, in the longest spelling of its

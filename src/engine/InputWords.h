@@ -101,10 +101,12 @@ class WordListReader {
   }
   bool Utf8() const { return utf8_; }
   // A reader of one block of a longer list (see ListBlocks.h): its entries are numbered on
-  // from `entriesBefore` and its lines from `line`, and no byte order mark is looked for.
-  void ContinueAt(uint64_t entriesBefore, uint64_t line) {
+  // from `entriesBefore` and its lines from `line`, the block starting right after a carriage
+  // return when `afterCarriageReturn` says so, and no byte order mark is looked for.
+  void ContinueAt(uint64_t entriesBefore, uint64_t line, bool afterCarriageReturn) {
     entries_ = entriesBefore;
     line_ = line;
+    afterCarriageReturn_ = afterCarriageReturn;
     started_ = true;
   }
 
@@ -125,7 +127,10 @@ class WordListReader {
   bool pairMode_;
   std::array<uint8_t, 256> kind_{};
   uint64_t entries_ = 0;
-  uint64_t line_ = 1;  // counted in UTF-8 lists only, where cautions name it
+  // Counted in UTF-8 lists only, where cautions name them. A line ends at a carriage return,
+  // a line feed or the two together, as in every file the program reads line by line.
+  uint64_t line_ = 1;
+  bool afterCarriageReturn_ = false;
   bool utf8_ = false;
   const CharacterMap* map_ = nullptr;
   bool started_ = false;

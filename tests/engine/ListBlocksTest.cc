@@ -70,7 +70,7 @@ std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8, const 
     TextSource blockSource(block.bytes);
     WordListReader reader(blockSource, pairMode, &letters);
     if (utf8) reader.ReadAsUtf8();
-    reader.ContinueAt(block.entriesBefore, block.line);
+    reader.ContinueAt(block.entriesBefore, block.line, block.afterCarriageReturn);
     ListEntry e;
     while (reader.Next(e)) out += Shown(e, pairMode);
     EXPECT_EQ(reader.EntriesRead(), block.entriesBefore + block.entries);
@@ -109,6 +109,8 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
          return many;
        }()},
       {"foreign bytes and tabs", "pA\tta pa\xC3\xA1 mi mi"},
+      {"a line end parted by the first read", std::string(4095, ' ') + "\r\n\rka\xC5\x8B ka\r\nka"},
+      {"a long entry ended by a carriage return", "pa " + longWord + "\r\n\rka\xC5\x8B ka\r\nka"},
   };
   for (const Case& c : cases)
     for (bool pairMode : {true, false})
