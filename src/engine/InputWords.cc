@@ -47,7 +47,7 @@ WordListReader::WordListReader(TextSource& source, bool pairMode, const LetterSe
 
 // The list is scanned a block at a time, as the source has read it ahead.
 bool WordListReader::NextWord(ListWord& word) {
-  word.Clear();
+  word.ClearLetters();
   std::string_view bytes = source_.Buffered();
   for (;;) {
     if (bytes.empty()) return false;
@@ -133,13 +133,14 @@ bool WordListReader::NextUtf8Word(ListWord& word) {
 }
 
 bool WordListReader::Next(ListEntry& entry) {
-  entry.reflex.Clear();
   entry.utf8 = utf8_;
   if (utf8_) {
+    entry.reflex.Clear();
     if (!NextUtf8Word(entry.etymon)) return false;
     entry.line = line_;
     if (pairMode_) NextUtf8Word(entry.reflex);
   } else {
+    entry.reflex.ClearLetters();
     if (!NextWord(entry.etymon)) return false;
     if (pairMode_) NextWord(entry.reflex);
   }
@@ -150,8 +151,10 @@ bool WordListReader::Next(ListEntry& entry) {
 WordFault FaultOf(const ListEntry& entry) {
   const ListWord& e = entry.etymon;
   const ListWord& r = entry.reflex;
-  if (e.notUtf8 || r.notUtf8) return WordFault::kNotUtf8;
-  if (e.Unmapped() || r.Unmapped()) return WordFault::kUnmapped;
+  if (entry.utf8) {
+    if (e.notUtf8 || r.notUtf8) return WordFault::kNotUtf8;
+    if (e.Unmapped() || r.Unmapped()) return WordFault::kUnmapped;
+  }
   if (e.TooLong() || r.TooLong()) return WordFault::kTooLong;
   if (e.foreign || r.foreign) return WordFault::kForeignLetters;
   return WordFault::kNone;

@@ -46,10 +46,14 @@ struct ListWord {
   std::string_view UnmappedCharacter() const {
     return written.view().substr(unmappedAt, unmappedSize);
   }
-  void Clear() {
+  // What a code page 437 list sets; the rest is never set there (and read only of UTF-8 lists).
+  void ClearLetters() {
     text.Clear();
     length = 0;
     foreign = false;
+  }
+  void Clear() {
+    ClearLetters();
     written.Clear();
     notUtf8 = false;
     unmappedAt = unmappedSize = 0;
