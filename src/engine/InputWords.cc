@@ -314,8 +314,8 @@ void ShowWordCaution(World& world, const ListEntry& entry, WordFault fault) {
   ForEachScreenPiece(etymon, entry.utf8, map,
                      [&](std::string_view piece, bool) { wordCells += piece.size(); });
   const int textRoom = static_cast<int>(2 + kCaution.size() + kBefore.size() + kAfter.size());
-  const int needed =
-      std::max(textRoom + static_cast<int>(wordCells), 2 + static_cast<int>(what.size()));
+  const int needed = std::max(textRoom + static_cast<int>(wordCells),
+                              4 + static_cast<int>(what.size()));  // its margins
   const int inner = std::max(kLeastInner, std::min(mostInner, needed));
   const auto room = static_cast<std::size_t>(std::max(0, inner - textRoom));
 
