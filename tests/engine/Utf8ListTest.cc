@@ -122,6 +122,7 @@ TEST_F(Utf8ListTest, ACautionBoxShowsTheEtymonAsTheScreenCan) {
     const std::string problem = s.RowText(top + 2);
     EXPECT_EQ(problem.substr(0, problem.find_last_not_of(" │") + 1),
               std::string("│  ") + c.problem);
+    EXPECT_TRUE(problem.substr(0, problem.find_last_not_of(' ') + 1).ends_with("  │")) << problem;
     int right = 1;
     while (right < Screen::kColumns && s.At(right, top).ch != 0xBF) ++right;             // ┐
     for (int row = top + 1; row <= Screen::kRows && s.At(1, row - 1).ch != 0xC0; ++row)  // to └
