@@ -1,8 +1,8 @@
 // A word list of any bytes read as UTF-8, through a character map made of the first line of
-// the input (the map's own reader is fuzzed with it): whatever the bytes, every word kept is
-// code page 437 letters no longer than its bound, a set-aside word says which character it
-// lacked (a character of the word as written) or that it is not UTF-8, and entries count up
-// from 1.
+// the input (the map's own reader is fuzzed with it, carriage returns parting its lines): whatever
+// the bytes, every word kept is code page 437 letters no longer than its bound, a set-aside word
+// says which character it lacked (a character of the word as written) or that it is not UTF-8, and
+// entries count up from 1.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,10 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DefaultAlphabet(alphabet, "F");
   FillWorkingCopies(alphabet);
   const CharacterMapRead map = ReadCharacterMap(mapText, alphabet.LetterString.view());
-  // Every line read back is a sound mapping to a character shown in one column.
+  // Every line read back is a sound mapping to a character shown in one column, and none gives
+  // a letter the character another letter, unnamed, stands for.
+  const std::string_view letterString = alphabet.LetterString.view();
   for (int b = 0; b < 256; ++b) {
     const std::string_view c = map.map.CharacterOf(static_cast<uint8_t>(b));
-    if (!c.empty()) Check(ShownInOneColumn(c) && map.map.LetterOf(c) == b);
+    if (c.empty()) continue;
+    Check(ShownInOneColumn(c) && map.map.LetterOf(c) == b);
+    const Cp437Word own = Utf8WordToCp437(c);
+    if (own.Complete() && own.text.size() == 1 && own.text[0] != static_cast<char>(b) &&
+        letterString.find(own.text[0]) != std::string_view::npos)
+      Check(!map.map.CharacterOf(static_cast<uint8_t>(own.text[0])).empty());
   }
   (void)map.map.LineToLetters(list);
 
