@@ -73,6 +73,11 @@ const struct CautionCase {
      "pa\xEF\xBF\xBD\" or its reflex is not UTF-8 text, as the rest of the list is, in line 3, "
      "entry 2.",
      "pa?", "is not UTF-8 text, as the rest of the list is,"},
+    {"bytes that are not UTF-8 after a character code page 437 lacks",
+     "p\xC3\xA9 p\r\nka\xC5\x8B\xFF ka\r\n",
+     "ka\xC5\x8B\xEF\xBF\xBD\" or its reflex is not UTF-8 text, as the rest of the list is, in "
+     "line 2, entry 2.",
+     "ka??", "is not UTF-8 text, as the rest of the list is,"},
     {"lines that end in carriage returns alone", "pa p\rp\xC3\xA9 p\r\r\nka\xC5\x8B ka\r",
      "ka\xC5\x8B\" or its reflex holds U+014B, which code page 437 lacks, in line 4, entry 3.",
      "ka?", "holds U+014B, which code page 437 lacks,"},
