@@ -19,7 +19,10 @@ using namespace kirvo;
 std::string Shown(const ListEntry& e) {
   const WordFault fault = FaultOf(e);
   std::string out = std::to_string(e.number) + "@" + std::to_string(e.line) + ":" +
-                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str();
+                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str() + "=" +
+                    e.etymon.written.str();
+  if (fault == WordFault::kUnmapped)
+    out += "U" + std::string((e.etymon.Unmapped() ? e.etymon : e.reflex).UnmappedCharacter());
   if (fault == WordFault::kNone) out += "/" + e.reflex.text.str();
   return out + "\n";
 }
@@ -49,7 +52,7 @@ std::string InBlocks(std::string_view list, bool pairs, bool utf8, const LetterS
     TextSource source(block.bytes);
     WordListReader reader(source, pairs, &letters);
     if (utf8) reader.ReadAsUtf8();
-    reader.ContinueAt(block.entriesBefore, block.line);
+    reader.ContinueAt(block.entriesBefore, block.line, block.afterCarriageReturn);
     ListEntry e;
     while (reader.Next(e)) out += Shown(e);
   }

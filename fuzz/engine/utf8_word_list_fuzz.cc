@@ -1,7 +1,8 @@
 // A word list of any bytes read as UTF-8, through a character map made of the first line of
-// the input (the map's own reader is fuzzed with it): whatever the bytes, every word kept is
-// code page 437 letters no longer than its bound, a set-aside word says which character it
-// lacked, and entries count up from 1.
+// the input (the map's own reader is fuzzed with it, carriage returns parting its lines): whatever
+// the bytes, every word kept is code page 437 letters no longer than its bound, a set-aside word
+// says which character it lacked (a character of the word as written) or that it is not UTF-8, and
+// entries count up from 1.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/InputWords.h"
 #include "model/CharacterMap.h"
 #include "model/DefaultAlphabet.h"
+#include "platform/Utf8Text.h"
 
 namespace {
 
@@ -30,10 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DefaultAlphabet(alphabet, "F");
   FillWorkingCopies(alphabet);
   const CharacterMapRead map = ReadCharacterMap(mapText, alphabet.LetterString.view());
-  // Every line read back is a sound mapping to a character shown in one column.
+  // Every line read back is a sound mapping to a character shown in one column, and none gives
+  // a letter the character another letter, unnamed, stands for.
+  const std::string_view letterString = alphabet.LetterString.view();
   for (int b = 0; b < 256; ++b) {
     const std::string_view c = map.map.CharacterOf(static_cast<uint8_t>(b));
-    if (!c.empty()) Check(ShownInOneColumn(c) && map.map.LetterOf(c) == b);
+    if (c.empty()) continue;
+    Check(ShownInOneColumn(c) && map.map.LetterOf(c) == b);
+    const Cp437Word own = Utf8WordToCp437(c);
+    if (own.Complete() && own.text.size() == 1 && own.text[0] != static_cast<char>(b) &&
+        letterString.find(own.text[0]) != std::string_view::npos)
+      Check(!map.map.CharacterOf(static_cast<uint8_t>(own.text[0])).empty());
   }
   (void)map.map.LineToLetters(list);
 
@@ -50,8 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(w->text.size() <= kKeptWordLength);
         for (char c : w->text.view()) Check(c != ' ' && c != '\r' && c != '\n');
       }
-      if (FaultOf(entry) == WordFault::kUnmapped)
-        Check(entry.etymon.unmapped != 0 || entry.reflex.unmapped != 0);
+      const WordFault fault = FaultOf(entry);
+      if (fault == WordFault::kUnmapped) Check(entry.etymon.Unmapped() || entry.reflex.Unmapped());
+      // A word the letters do not stop holds UTF-8 only; a stopping character is in the word.
+      for (const ListWord* w : {&entry.etymon, &entry.reflex}) {
+        Check(!w->notUtf8 || w->Unmapped());
+        Check(w->unmappedAt + w->unmappedSize <= w->written.size());
+        Check(w->Unmapped() || ScanUtf8(w->written.view()).Valid());
+      }
     }
   }
   return 0;

@@ -24,8 +24,8 @@ std::string Joined(std::initializer_list<std::string_view> text) {
 
 }  // namespace
 
-void PlainLines::Line(std::string_view text) {
-  std::fprintf(stream_, "%s: %s\n", file_.c_str(), Cp437ToUtf8(text).c_str());
+void PlainLines::Line(std::string_view utf8) {
+  std::fprintf(stream_, "%s: %.*s\n", file_.c_str(), static_cast<int>(utf8.size()), utf8.data());
 }
 
 void PlainNotices::BeginRules() {
@@ -59,21 +59,27 @@ void PlainNotices::Notice(std::initializer_list<std::string_view> lines) {
   Report(false, lines);
 }
 
+void PlainNotices::Utf8Notice(std::initializer_list<std::string_view> lines) {
+  Report(false, lines, Encoding::kUtf8);
+}
+
 void PlainNotices::FileTrouble(const FileError& error, std::string_view consequence) {
   ++errors_;
   std::fprintf(stream_, "%s: error: %s. %s\n", Cp437ToUtf8(error.file).c_str(),
                error.reason.c_str(), Cp437ToUtf8(consequence).c_str());
 }
 
-void PlainNotices::Report(bool error, std::initializer_list<std::string_view> text) {
+void PlainNotices::Report(bool error, std::initializer_list<std::string_view> text,
+                          Encoding encoding) {
   ++(error ? errors_ : warnings_);
   static constexpr ModelFile kFiles[] = {ModelFile::kAlphabet, ModelFile::kMakeup,
                                          ModelFile::kOrder};
   std::string line = ModelFileName(world_.catalogue, kFiles[static_cast<int>(stage_)]);
   if (stage_ == Stage::kMakeup && !rule_.empty()) line += ": rule \"" + rule_ + "\"";
   line += error ? ": error: " : ": warning: ";
-  line += Joined(text);
-  std::fprintf(stream_, "%s\n", Cp437ToUtf8(line).c_str());
+  line = Cp437ToUtf8(line);
+  line += encoding == Encoding::kUtf8 ? Joined(text) : Cp437ToUtf8(Joined(text));
+  std::fprintf(stream_, "%s\n", line.c_str());
 }
 
 }  // namespace kirvo

@@ -16,7 +16,7 @@ namespace kirvo {
 class PlainLines : public MessageLines {
  public:
   PlainLines(std::FILE* stream, std::string file) : stream_(stream), file_(std::move(file)) {}
-  void Line(std::string_view text) override;
+  void Line(std::string_view utf8) override;
 
  private:
   std::FILE* stream_;
@@ -39,10 +39,14 @@ class PlainNotices : public ModelNotices {
   void Warning(WarningBoxShape shape, std::initializer_list<std::string_view> text) override;
   void Lines(std::initializer_list<std::string_view> lines) override;
   void Notice(std::initializer_list<std::string_view> lines) override;
+  void Utf8Notice(std::initializer_list<std::string_view> lines) override;
   void FileTrouble(const FileError& error, std::string_view consequence) override;
 
  private:
-  void Report(bool error, std::initializer_list<std::string_view> text);
+  // What the texts of a notice are written in; the line written is UTF-8 either way.
+  enum class Encoding { kCp437, kUtf8 };
+  void Report(bool error, std::initializer_list<std::string_view> text,
+              Encoding encoding = Encoding::kCp437);
 
   World& world_;
   std::FILE* stream_;

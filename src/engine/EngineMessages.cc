@@ -51,7 +51,8 @@ void EngineMessages::EndLine() {
   if (world_.messageLines == nullptr) {
     console_.WriteLine();
   } else {
-    world_.messageLines->Line(pending_.view());
+    // The engine's messages are code page 437 text, shown as the screen would show them.
+    world_.messageLines->Line(Cp437ToUtf8(pending_.view()));
     pending_ = std::string_view();
   }
 }

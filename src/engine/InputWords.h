@@ -9,7 +9,10 @@
 //
 // A list written in UTF-8 (see platform/Utf8Text.h for which lists are) is read as such: each
 // word is turned into the code page 437 letters it spells, base letters with combining marks
-// composed; a character code page 437 lacks sets the word aside.
+// composed; a character code page 437 lacks sets the word aside, and so do bytes that are not
+// UTF-8 (a line pasted from a code page 437 file, say), the caution naming the line. Such a
+// word is judged by the bytes kept of it (kKeptUtf8Bytes), as the parallel runs' blocks keep
+// them.
 #include <array>
 #include <cstdint>
 
@@ -27,12 +30,34 @@ inline constexpr std::size_t kKeptWordLength = 255;
 inline constexpr std::size_t kKeptUtf8Bytes = (MaxWordLength + 1) * 8;
 
 struct ListWord {
-  BoundedString<kKeptWordLength> text;  // its first bytes
+  BoundedString<kKeptWordLength> text;  // its first letters
   uint64_t length = 0;                  // all of it
   bool foreign = false;                 // a byte that is no letter of the alphabet
-  char32_t unmapped = 0;                // of a UTF-8 list: a character code page 437 lacks
+  // Of a UTF-8 list: the word as written (its first bytes, whole characters), whether they
+  // hold bytes that are not UTF-8, and where in them the character is that stopped the
+  // letters (none when unmappedSize is 0).
+  BoundedString<kKeptUtf8Bytes> written;
+  bool notUtf8 = false;
+  uint16_t unmappedAt = 0;
+  uint16_t unmappedSize = 0;
 
   bool TooLong() const { return length > MaxWordLength; }
+  bool Unmapped() const { return unmappedSize != 0; }
+  std::string_view UnmappedCharacter() const {
+    return written.view().substr(unmappedAt, unmappedSize);
+  }
+  // What a code page 437 list sets; the rest is never set there (and read only of UTF-8 lists).
+  void ClearLetters() {
+    text.Clear();
+    length = 0;
+    foreign = false;
+  }
+  void Clear() {
+    ClearLetters();
+    written.Clear();
+    notUtf8 = false;
+    unmappedAt = unmappedSize = 0;
+  }
 };
 
 // One entry of a list: an etymon and, in a pairs file, its reflex. A last etymon with no
@@ -44,9 +69,10 @@ struct ListEntry {
   // number of the trace, so that the Rule Trace, reading the list again, finds the etymon.
   uint64_t number = 0;
   uint64_t line = 0;  // of its etymon, from 1
+  bool utf8 = false;  // read from a UTF-8 list: the words' `written` is how they were typed
 };
 
-enum class WordFault { kNone, kUnmapped, kTooLong, kForeignLetters };
+enum class WordFault { kNone, kUnmapped, kTooLong, kForeignLetters, kNotUtf8 };
 
 // The bytes that part words: blank, carriage return, line feed.
 inline bool IsWordSeparator(uint8_t c) {
@@ -79,10 +105,12 @@ class WordListReader {
   }
   bool Utf8() const { return utf8_; }
   // A reader of one block of a longer list (see ListBlocks.h): its entries are numbered on
-  // from `entriesBefore` and its lines from `line`, and no byte order mark is looked for.
-  void ContinueAt(uint64_t entriesBefore, uint64_t line) {
+  // from `entriesBefore` and its lines from `line`, the block starting right after a carriage
+  // return when `afterCarriageReturn` says so, and no byte order mark is looked for.
+  void ContinueAt(uint64_t entriesBefore, uint64_t line, bool afterCarriageReturn) {
     entries_ = entriesBefore;
     line_ = line;
+    afterCarriageReturn_ = afterCarriageReturn;
     started_ = true;
   }
 
@@ -103,25 +131,32 @@ class WordListReader {
   bool pairMode_;
   std::array<uint8_t, 256> kind_{};
   uint64_t entries_ = 0;
-  uint64_t line_ = 1;  // counted in UTF-8 lists only, where cautions name it
+  // Counted in UTF-8 lists only, where cautions name them. A line ends at a carriage return,
+  // a line feed or the two together, as in every file the program reads line by line.
+  uint64_t line_ = 1;
+  bool afterCarriageReturn_ = false;
   bool utf8_ = false;
   const CharacterMap* map_ = nullptr;
   bool started_ = false;
 };
 
-// Why an entry is set aside: a word of more than MaxWordLength letters, else a byte of either
-// word that is no letter. The caution names the etymon even when only the reflex is at fault.
+// Why an entry is set aside: bytes of either word that are not UTF-8 (of a UTF-8 list), else a
+// character code page 437 lacks, else a word of more than MaxWordLength letters, else a byte
+// of either word that is no letter. The caution names the etymon even when only the reflex is
+// at fault.
 WordFault FaultOf(const ListEntry& entry);
 
 // The next entry a batch run derives. Entries at fault are set aside, each with its caution
 // written at the cursor in the list window and a key awaited. False at the end of the list.
 bool ReadInputWord(World& world, WordListReader& reader, ListEntry& entry);
 
-// The caution of a set-aside entry, at the cursor; waits for a key.
+// The caution of a set-aside entry, at the cursor; waits for a key. Without a screen
+// (World::messageLines) it is one line, the etymon in it in UTF-8 as the list spells it.
 void ShowWordCaution(World& world, const ListEntry& entry, WordFault fault);
 
-// Whether the named word list is to be read as UTF-8 (valid UTF-8 that shows it: a byte
-// order mark or a character beyond ASCII). A file that cannot be read is not.
+// Whether the named word list is to be read as UTF-8 (Utf8Scan::ReadAsUtf8: a byte order mark,
+// or more characters beyond ASCII that are UTF-8 than bytes that are not). A file that cannot
+// be read is not.
 bool WordListIsUtf8(const Directory& directory, std::string_view name);
 
 }  // namespace kirvo

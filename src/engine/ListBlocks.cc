@@ -44,8 +44,18 @@ uint64_t SeparatorBytes(uint64_t x) {
          ZeroBytes(x ^ (kOnes * '\n'));
 }
 
-uint64_t LinesIn(std::string_view bytes) {
-  return static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+// The lines the bytes end, as the reader counts them: at a carriage return, a line feed or the
+// two together, also where the pair is split by the start of the bytes.
+uint64_t LinesIn(std::string_view bytes, bool& afterCarriageReturn) {
+  if (bytes.empty()) return 0;
+  uint64_t lines = static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                         std::count(bytes.begin(), bytes.end(), '\r'));
+  for (std::size_t cr = bytes.find("\r\n"); cr != std::string_view::npos;
+       cr = bytes.find("\r\n", cr + 2))
+    --lines;
+  if (afterCarriageReturn && bytes.front() == '\n') --lines;
+  afterCarriageReturn = bytes.back() == '\r';
+  return lines;
 }
 
 }  // namespace
@@ -138,7 +148,7 @@ void ListBlockCutter::Count(std::string_view bytes) {
 void ListBlockCutter::Cut(ListBlock& block, std::size_t cut, uint64_t entries) {
   carry_.assign(block.bytes, cut, std::string::npos);
   block.bytes.resize(cut);
-  if (utf8_) line_ += LinesIn(block.bytes);
+  if (utf8_) line_ += LinesIn(block.bytes, afterCarriageReturn_);
   entries_ += entries;
   block.entries = entries;
 }
@@ -149,6 +159,7 @@ bool ListBlockCutter::Next(ListBlock& block) {
   block.entriesBefore = entries_;
   block.entries = 0;
   block.line = line_;
+  block.afterCarriageReturn = afterCarriageReturn_;
   counted_ = 0;
   words_ = 0;
   inWord_ = false;
@@ -179,9 +190,10 @@ bool ListBlockCutter::Next(ListBlock& block) {
       }
       if (words_ == 0) {
         // Only separators so far: they go, their lines counted.
-        if (utf8_) line_ += LinesIn(block.bytes);
+        if (utf8_) line_ += LinesIn(block.bytes, afterCarriageReturn_);
         block.bytes.clear();
         block.line = line_;
+        block.afterCarriageReturn = afterCarriageReturn_;
         counted_ = 0;
         inWord_ = false;
       } else if (block.bytes.size() - start >= kLongEntry) {
@@ -199,17 +211,20 @@ bool ListBlockCutter::Next(ListBlock& block) {
 // reader sees. The lines are counted here for the next block.
 void ListBlockCutter::TakeLongEntry(ListBlock& block, std::size_t entryStart) {
   std::string shortened = block.bytes.substr(0, entryStart);
-  uint64_t lines = LinesIn(shortened);
+  bool afterCarriageReturn = block.afterCarriageReturn;
+  uint64_t lines = LinesIn(shortened, afterCarriageReturn);
   std::size_t words = 0, wordBytes = 0;
   bool inWord = false, ended = false;
   // True once the entry's last word has ended.
   const auto take = [&](uint8_t c) {
     if (IsWordSeparator(c)) {
-      if (c == '\n') ++lines;
+      if (c == '\r' || (c == '\n' && !afterCarriageReturn)) ++lines;
+      afterCarriageReturn = c == '\r';
       if (inWord && words == wordsPerEntry_) return true;
       inWord = false;
       return false;
     }
+    afterCarriageReturn = false;
     if (!inWord) {
       if (words > 0) shortened += ' ';
       ++words;
@@ -233,7 +248,10 @@ void ListBlockCutter::TakeLongEntry(ListBlock& block, std::size_t entryStart) {
     ended = take(static_cast<uint8_t>(c));
   }
   block.bytes = std::move(shortened);
-  if (utf8_) line_ += lines;
+  if (utf8_) {
+    line_ += lines;
+    afterCarriageReturn_ = afterCarriageReturn;
+  }
   entries_ += 1;
   block.entries = 1;
 }

@@ -18,10 +18,11 @@
 namespace kirvo {
 
 struct ListBlock {
-  std::string bytes;           // whole entries, with the separators around them
-  uint64_t entriesBefore = 0;  // of the list, before the block's first
-  uint64_t entries = 0;        // begun in the block
-  uint64_t line = 1;           // of the block's first byte (counted in UTF-8 lists)
+  std::string bytes;                 // whole entries, with the separators around them
+  uint64_t entriesBefore = 0;        // of the list, before the block's first
+  uint64_t entries = 0;              // begun in the block
+  uint64_t line = 1;                 // of the block's first byte (counted in UTF-8 lists)
+  bool afterCarriageReturn = false;  // the byte before the block is one (a line feed goes with it)
 };
 
 class ListBlockCutter {
@@ -55,12 +56,15 @@ class ListBlockCutter {
   std::size_t wordsPerEntry_;
   bool utf8_;
   std::size_t target_;
-  std::size_t shares_ = 0;  // see EvenOutEnd
-  uint64_t unread_ = 0;     // of the list, as far as known
+  std::size_t shares_ = 0;   // see EvenOutEnd
+  uint64_t unread_ = 0;      // of the list, as far as known
   std::size_t blockTarget_;  // of the block being filled
-  std::string carry_;  // the start of the next block
+  std::string carry_;        // the start of the next block
   uint64_t entries_ = 0;
+  // Lines as the reader counts them (see WordListReader): of the bytes given to blocks so far,
+  // and whether the last of them was a carriage return.
   uint64_t line_ = 1;
+  bool afterCarriageReturn_ = false;
   bool inputEnded_ = false;  // nothing more is read
   bool ended_ = false;       // and nothing more is left
   // Of the block being filled: the bytes counted, the words begun in them, whether the last

@@ -72,7 +72,7 @@ class Worker {
     TextSource source(chunk.block.bytes);
     WordListReader reader(source, session_.pairMode, &letters_);
     if (listUtf8_) reader.ReadAsUtf8(map_);
-    reader.ContinueAt(chunk.block.entriesBefore, chunk.block.line);
+    reader.ContinueAt(chunk.block.entriesBefore, chunk.block.line, chunk.block.afterCarriageReturn);
     while (reader.Next(entry_)) Entry(chunk, files_);
     files_.Flush();
     std::swap(side_, chunk.side);

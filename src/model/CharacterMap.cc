@@ -1,6 +1,9 @@
 #include "model/CharacterMap.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/Utf8Text.h"
@@ -40,6 +43,36 @@ std::optional<uint8_t> LetterNamed(std::string_view field) {
   const char32_t cp = NextCodePoint(field, i);
   if (i != field.size()) return std::nullopt;
   return UnicodeToCp437(cp);
+}
+
+// A line of the map that gives a letter its character.
+struct SoundLine {
+  int number;
+  uint8_t letter;
+  std::string_view character;
+  bool kept = true;
+};
+
+// The letter a character stands for when no line of the map names that letter: the one code
+// page 437 spells it with, as a list without a map reads it.
+std::optional<uint8_t> OwnLetterOf(std::string_view character) {
+  const Cp437Word word = Utf8WordToCp437(character);
+  if (!word.Complete() || word.text.size() != 1) return std::nullopt;
+  return static_cast<uint8_t>(word.text[0]);
+}
+
+// The next line of the text, taken from it. A line ends at a carriage return, a line feed or
+// the two together, as every file the program reads line by line.
+std::string_view TakeLine(std::string_view& text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  const std::string_view line = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+  return line;
 }
 
 }  // namespace
@@ -84,24 +117,27 @@ std::optional<std::pair<uint8_t, std::size_t>> CharacterMap::LetterAt(std::strin
 
 Cp437Word CharacterMap::WordToLetters(std::string_view utf8) const {
   Cp437Word word;
-  while (!utf8.empty()) {
-    if (auto mapped = LetterAt(utf8)) {
+  std::size_t done = 0;
+  while (done < utf8.size()) {
+    const std::string_view rest = utf8.substr(done);
+    if (auto mapped = LetterAt(rest)) {
       word.text += static_cast<char>(mapped->first);
-      utf8.remove_prefix(mapped->second);
+      done += mapped->second;
       continue;
     }
     // One character of the word, its marks with it, as code page 437 spells it.
     std::size_t end = 0;
-    NextCodePoint(utf8, end);
-    for (std::size_t next = end; next < utf8.size(); end = next)
-      if (!IsCombiningMark(NextCodePoint(utf8, next))) break;
-    const Cp437Word part = Utf8WordToCp437(utf8.substr(0, end));
+    NextCodePoint(rest, end);
+    for (std::size_t next = end; next < rest.size(); end = next)
+      if (!IsCombiningMark(NextCodePoint(rest, next))) break;
+    const Cp437Word part = Utf8WordToCp437(rest.substr(0, end));
     word.text += part.text;
     if (!part.Complete()) {
       word.unmapped = part.unmapped;
+      word.unmappedAt = done + part.unmappedAt;
       return word;
     }
-    utf8.remove_prefix(end);
+    done += end;
   }
   return word;
 }
@@ -113,10 +149,7 @@ std::string CharacterMap::LineToLetters(std::string_view utf8) const {
     out += word.text;
     if (word.Complete()) break;
     out += '?';
-    // Go on after the character that stopped the word: found from where the letters end.
-    const std::size_t at = utf8.find(word.unmapped);
-    if (at == std::string_view::npos) break;
-    utf8.remove_prefix(at + word.unmapped.size());
+    utf8.remove_prefix(word.unmappedAt + word.unmapped.size());
   }
   return out;
 }
@@ -136,18 +169,23 @@ std::string CharacterMap::LettersToUtf8(std::string_view cp437) const {
 
 CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letters) {
   CharacterMapRead read;
+  // A Ctrl-Z ends the text, as it ends every text file the program reads.
+  text = text.substr(0, text.find('\x1A'));
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   int number = 0;
   auto problem = [&](std::string what) { read.problems.push_back({number, std::move(what)}); };
+  auto isLetter = [&](uint8_t c) {
+    return letters.find(static_cast<char>(c)) != std::string_view::npos;
+  };
+  std::vector<SoundLine> sound;
+  CharacterMap firstLines;  // the lines taken so far, for the lines mapped twice
   while (!text.empty()) {
     ++number;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     // A remark runs to the end of the line; the letter "#" is named by its code, 35.
+    std::string_view line = TakeLine(text);
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
-    if (!ScanUtf8(line).valid) {
+    if (!ScanUtf8(line).Valid()) {
       problem("is not UTF-8 text");
       continue;
     }
@@ -163,7 +201,7 @@ CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letter
       continue;
     }
     const std::optional<uint8_t> letter = LetterNamed(letterField);
-    if (!letter || letters.find(static_cast<char>(*letter)) == std::string_view::npos) {
+    if (!letter || !isLetter(*letter)) {
       problem("names \"" + std::string(letterField) + "\", which is no letter of the alphabet");
       continue;
     }
@@ -172,16 +210,40 @@ CharacterMapRead ReadCharacterMap(std::string_view text, std::string_view letter
               "\", which is not one character a terminal shows in one column");
       continue;
     }
-    if (!read.map.CharacterOf(*letter).empty()) {
+    if (!firstLines.CharacterOf(*letter).empty()) {
       problem("maps \"" + std::string(letterField) + "\" a second time");
       continue;
     }
-    if (auto other = read.map.LetterOf(character)) {
+    if (auto other = firstLines.LetterOf(character)) {
       problem("maps \"" + std::string(character) + "\" to a second letter");
       continue;
     }
-    read.map.Set(*letter, character);
+    firstLines.Set(*letter, character);
+    sound.push_back({number, *letter, character});
   }
+
+  // A letter no line names stands for its own character, so a line that gives that character
+  // to another letter makes the two read as one. Such a line is left out, and the letter it
+  // named then stands for its own character in turn, which may take that from a further line.
+  std::array<bool, 256> named{};
+  for (const SoundLine& s : sound) named[s.letter] = true;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (SoundLine& s : sound) {
+      const std::optional<uint8_t> own = s.kept ? OwnLetterOf(s.character) : std::nullopt;
+      if (!own || *own == s.letter || !isLetter(*own) || named[*own]) continue;
+      read.problems.push_back(
+          {s.number, "maps to \"" + std::string(s.character) + "\", which the letter \"" +
+                         Cp437ToUtf8(std::string(1, static_cast<char>(*own))) + "\" stands for"});
+      s.kept = false;
+      named[s.letter] = false;
+      changed = true;
+    }
+  }
+  std::stable_sort(read.problems.begin(), read.problems.end(),
+                   [](const MapProblem& a, const MapProblem& b) { return a.line < b.line; });
+  for (const SoundLine& s : sound)
+    if (s.kept) read.map.Set(s.letter, s.character);
   return read;
 }
 

@@ -3,14 +3,17 @@
 // IPA while the program works on code page 437 letters. A UTF-8 text file, one letter a line:
 // the alphabet's letter (its code page 437 character, or its code as a number) and the
 // character it stands for (one Unicode character, or a base letter with combining marks).
-// "#" starts a remark (the letter "#" is named by its code, 35); blank lines are allowed.
+// "#" starts a remark (the letter "#" is named by its code, 35); blank lines are allowed. A
+// line ends at a carriage return, a line feed or both, and a Ctrl-Z ends the text.
 //
 //     # Latin-to-Spanish in IPA
 //     S    ʃ
 //     136  ɛ      (the letter of code 136, ê, stands for open e)
 //
-// A line that cannot be used is reported by number and left out; the sound lines still make
-// the map.
+// A letter the map does not name stands for its own character (a for "a", 130 for "é"), so a
+// line that gives that character to another letter would make the two one: it is reported
+// as a line onto a character taken twice is. A line that cannot be used is reported by number
+// and left out; the sound lines still make the map.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -26,7 +29,7 @@ namespace kirvo {
 
 struct MapProblem {
   int line = 0;      // from 1
-  std::string text;  // what is wrong, for a caution
+  std::string text;  // what is wrong, in UTF-8: it quotes the line as written
 };
 
 class CharacterMap {

@@ -9,7 +9,7 @@ namespace kirvo {
 class MessageLines {
  public:
   virtual ~MessageLines() = default;
-  // One message, code page 437, without a line end.
+  // One message in UTF-8, without a line end: the words of a list in it as they were written.
   virtual void Line(std::string_view text) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "model/ModelMap.h"
 
+#include "platform/Cp437.h"
 #include "platform/LetterCase.h"
 
 namespace kirvo {
@@ -29,10 +30,10 @@ void LoadCharacterMap(World& world, ModelNotices& notices) {
     return;
   }
   CharacterMapRead read = ReadCharacterMap(*text, alphabet.LetterString.view());
-  const std::string shown = world.directory.Resolve(name).value_or(name);
+  const std::string shown = Cp437ToUtf8(world.directory.Resolve(name).value_or(name));
   for (const MapProblem& p : read.problems) {
-    notices.Notice({"Character map \"" + shown + "\", line " + std::to_string(p.line) + ",",
-                    p.text + ": the line is left out.", "(Press any key to continue.)"});
+    notices.Utf8Notice({"Character map \"" + shown + "\", line " + std::to_string(p.line) + ",",
+                        p.text + ": the line is left out.", "(Press any key to continue.)"});
   }
   alphabet.map = std::move(read.map);
   if (!alphabet.map.Empty()) world.console.SetLetterGlyphs(&alphabet.map.Glyphs());

@@ -34,6 +34,9 @@ class ModelNotices {
   virtual void Lines(std::initializer_list<std::string_view> lines) = 0;
   // A notice in a message box.
   virtual void Notice(std::initializer_list<std::string_view> lines) = 0;
+  // The same for a notice in UTF-8, as the files written in it are quoted (NAME.MAP): a screen
+  // shows what code page 437 has of it, a line of text all of it.
+  virtual void Utf8Notice(std::initializer_list<std::string_view> lines) = 0;
   // A file that could not be read or written, and what the program does about it.
   virtual void FileTrouble(const FileError& error, std::string_view consequence) = 0;
 };

@@ -55,18 +55,26 @@ bool IsCombiningMark(char32_t cp) {
 
 // The code point at s[i] (i moves past it); a malformed sequence is one byte of U+FFFD.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const std::size_t start = i;
   const auto lead = static_cast<uint8_t>(s[i++]);
   if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-  if (extra < 0 || lead > 0xF4) return kReplacement;
+  const int extra = lead >= 0xF0 && lead <= 0xF4   ? 3
+                    : lead >= 0xE0 && lead <= 0xEF ? 2
+                    : lead >= 0xC2 && lead <= 0xDF ? 1
+                                                   : -1;
+  if (extra < 0) return kReplacement;
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
   char32_t cp = lead & (0x3F >> extra);
-  const std::size_t start = i;
   for (int k = 0; k < extra; ++k) {
     if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) {
-      i = start;
+      i = start + 1;
       return kReplacement;
     }
     cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
+  }
+  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    i = start + 1;
+    return kReplacement;
   }
   return cp;
 }
@@ -87,16 +95,20 @@ void Utf8Scanner::Scan(std::string_view bytes) {
     const char c = bytes[i++];
     const auto b = static_cast<uint8_t>(c);
     if (start_.size() < kUtf8ByteOrderMark.size()) start_ += c;
-    if (b >= 0x80) scan_.nonAscii = true;
     if (remaining_ > 0) {
       if ((b & 0xC0) != 0x80) {
-        scan_.valid = false;
+        // The sequence is cut short; the byte starts afresh.
+        ++scan_.malformed;
         remaining_ = 0;
       } else {
         value_ = (value_ << 6) | (b & 0x3F);
-        if (--remaining_ == 0 &&
-            (value_ < minimum_ || value_ > 0x10FFFF || (value_ >= 0xD800 && value_ <= 0xDFFF)))
-          scan_.valid = false;
+        if (--remaining_ == 0) {
+          if (value_ < minimum_ || value_ > 0x10FFFF || (value_ >= 0xD800 && value_ <= 0xDFFF)) {
+            ++scan_.malformed;
+          } else {
+            ++scan_.wellFormed;
+          }
+        }
         continue;
       }
     }
@@ -108,14 +120,14 @@ void Utf8Scanner::Scan(std::string_view bytes) {
     } else if (b >= 0xF0 && b <= 0xF4) {
       remaining_ = 3, value_ = b & 0x07, minimum_ = 0x10000;
     } else {
-      scan_.valid = false;
+      ++scan_.malformed;
     }
   }
 }
 
 Utf8Scan Utf8Scanner::Finish() {
   Utf8Scan scan = scan_;
-  if (remaining_ > 0) scan.valid = false;
+  if (remaining_ > 0) ++scan.malformed;
   scan.byteOrderMark = start_ == kUtf8ByteOrderMark;
   return scan;
 }
@@ -129,36 +141,38 @@ Utf8Scan ScanUtf8(std::string_view bytes) {
 Cp437Word Utf8WordToCp437(std::string_view utf8) {
   Cp437Word word;
   std::size_t i = 0;
+  std::size_t letterAt = 0;  // where the spelling of the last letter starts
   while (i < utf8.size()) {
     const std::size_t start = i;
     const char32_t cp = NextCodePoint(utf8, i);
+    const bool malformed = WasMalformed(cp, start, i);
+    std::size_t at = start;
     std::optional<uint8_t> byte;
-    if (IsCombiningMark(cp) && start > 0 && !word.text.empty()) {
-      // A mark belongs to the letter before it: composed into it, or the two together are
-      // the character code page 437 lacks.
-      const char base = word.text.back();
-      if (auto composed = Compose(base, cp)) {
+    if (IsCombiningMark(cp) && !word.text.empty()) {
+      // A mark belongs to the letter before it: composed into it, or the letter as it was
+      // spelled and the mark are the character code page 437 lacks (u with two acutes is not
+      // the u acute it has).
+      if (auto composed = Compose(word.text.back(), cp)) {
         word.text.back() = static_cast<char>(*composed);
         continue;
       }
-      std::string both;
-      AppendUtf8(both, kCp437ToUnicode[static_cast<uint8_t>(base)]);
       word.text.pop_back();
-      word.unmapped = both + std::string(utf8.substr(start, i - start));
-    } else if (cp != kReplacement) {
+      at = letterAt;
+    } else if (!malformed) {
       byte = LetterByte(cp);
     }
     if (!byte) {
-      if (word.unmapped.empty()) word.unmapped = std::string(utf8.substr(start, i - start));
       // Marks that follow belong to the unmapped character.
-      while (i < utf8.size()) {
+      while (!malformed && i < utf8.size()) {
         std::size_t next = i;
         if (!IsCombiningMark(NextCodePoint(utf8, next))) break;
-        word.unmapped += std::string(utf8.substr(i, next - i));
         i = next;
       }
+      word.unmapped = std::string(utf8.substr(at, i - at));
+      word.unmappedAt = at;
       return word;
     }
+    letterAt = start;
     word.text += static_cast<char>(*byte);
   }
   return word;

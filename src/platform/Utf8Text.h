@@ -1,10 +1,12 @@
 #pragma once
 // UTF-8 text at the edge of the program: word lists typed in a modern editor are UTF-8, the
-// program's letters are code page 437 bytes. A list is taken as UTF-8 only when the whole of
-// it is valid UTF-8 and it shows it (a byte order mark, or a character beyond ASCII); any
-// other text stays code page 437, exactly as read. Letters typed as a base letter followed by
-// a combining mark (é as e + U+0301) are composed, as the precomposed letters of code page
-// 437 have them.
+// program's letters are code page 437 bytes. A list is taken as UTF-8 when it starts with a
+// byte order mark, or when it holds more well-formed characters beyond ASCII than malformed
+// sequences: one stray byte (a line pasted from elsewhere) does not turn a UTF-8 list into
+// code page 437, while a code page 437 list, whose letters beyond ASCII stand alone and so are
+// malformed as UTF-8, stays code page 437 exactly as read. Letters typed as a base letter
+// followed by a combining mark (é as e + U+0301) are composed, as the precomposed letters of
+// code page 437 have them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,24 +26,31 @@ void SkipByteOrderMark(Source& source) {
 }
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-// The code point at s[i], i moved past it; a malformed sequence is one byte of U+FFFD.
+// The code point at s[i], i moved past it. A malformed sequence (cut short, overlong, a
+// surrogate, beyond U+10FFFF) is one byte of U+FFFD, as the scanner below counts it.
 char32_t NextCodePoint(std::string_view s, std::size_t& i);
+// Whether the code point just read, from `start` to `i`, was a malformed byte rather than a
+// U+FFFD the text holds.
+inline bool WasMalformed(char32_t cp, std::size_t start, std::size_t i) {
+  return cp == kReplacementCharacter && i - start == 1;
+}
 // A mark that a terminal puts over or under the character before it.
 bool IsCombiningMark(char32_t cp);
 
 struct Utf8Scan {
-  bool valid = true;      // every sequence well formed, shortest form, no surrogate
-  bool nonAscii = false;  // a byte above 0x7F
+  uint64_t wellFormed = 0;  // characters beyond ASCII: shortest form, no surrogate
+  uint64_t malformed = 0;   // sequences that are none
   bool byteOrderMark = false;
-  bool ReadAsUtf8() const { return valid && (nonAscii || byteOrderMark); }
+  bool Valid() const { return malformed == 0; }
+  bool ReadAsUtf8() const { return byteOrderMark || wellFormed > malformed; }
 };
 
-// Scans as much of a text as is given; a sequence cut at the end of `bytes` counts as
-// valid when `more` says the text goes on (the caller scans it in blocks).
+// Scans as much of a text as is given; a sequence cut at the end of `bytes` goes on in the
+// next call (the caller scans the text in blocks).
 class Utf8Scanner {
  public:
   void Scan(std::string_view bytes);
-  // The end of the text: a sequence still open makes it invalid.
+  // The end of the text: a sequence still open is malformed.
   Utf8Scan Finish();
 
  private:
@@ -56,12 +65,13 @@ class Utf8Scanner {
 Utf8Scan ScanUtf8(std::string_view bytes);
 
 // A UTF-8 word (no byte order mark) in code page 437. On a character code page 437 cannot
-// hold, `unmapped` is that character in UTF-8 (a base letter with its combining marks, where
-// it came so) and `text` holds what came before it. Malformed bytes are not expected here
-// (the list was scanned first); each is taken as unmapped U+FFFD.
+// hold, `unmapped` is that character as the word spells it (a base letter with every
+// combining mark after it, where it came so), found at byte `unmappedAt` of the word, and
+// `text` holds what came before it. A malformed byte is such a character by itself.
 struct Cp437Word {
   std::string text;
   std::string unmapped;
+  std::size_t unmappedAt = 0;
   bool Complete() const { return unmapped.empty(); }
 };
 Cp437Word Utf8WordToCp437(std::string_view utf8);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CharacterMap.h"
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
 #include "ui/Box.h"
@@ -130,6 +131,13 @@ void LoadingScreen::Lines(std::initializer_list<std::string_view> lines) {
 
 void LoadingScreen::Notice(std::initializer_list<std::string_view> lines) {
   ShowMessageBox(world_, lines);
+}
+
+void LoadingScreen::Utf8Notice(std::initializer_list<std::string_view> lines) {
+  const CharacterMap none;
+  std::vector<std::string> shown;
+  for (std::string_view line : lines) shown.push_back(none.LineToLetters(line));
+  ShowMessage(world_, 0, 0, shown);
 }
 
 void LoadingScreen::FileTrouble(const FileError& error, std::string_view consequence) {

@@ -28,6 +28,8 @@ class LoadingScreen : public ModelNotices {
   // loading).
   void Lines(std::initializer_list<std::string_view> lines) override;
   void Notice(std::initializer_list<std::string_view> lines) override;
+  // The lines as code page 437 has them, "?" for a character it lacks.
+  void Utf8Notice(std::initializer_list<std::string_view> lines) override;
   void FileTrouble(const FileError& error, std::string_view consequence) override;
 
  private:

@@ -73,5 +73,50 @@ TEST(CharacterMapRun, CheckNamesEveryLineOfTheMapThatIsLeftOut) {
   EXPECT_NE(r.out.find("no letter of the alphabet"), std::string::npos) << r.out;
 }
 
+// The IPA demo's map changed, as a check sees it and as a run judges with it: a line giving a
+// letter the character another letter stands for by itself is named and left out, and a map
+// with carriage returns alone for line ends is read line by line. Either way the pairs are
+// judged as with the demo's own map.
+TEST(CharacterMapRun, AMapIsReadLineByLineAndGivesNoCharacterTwice) {
+  const struct {
+    const char* what;
+    std::string (*edit)(std::string);
+    int checkStatus;
+    const char* said;
+  } cases[] = {
+      {"a line onto the character of a letter no line names",
+       [](std::string map) { return map + "a   b\n"; }, kExitWrong,
+       "IPA.MAP\", line 11, maps to \"b\", which the letter \"b\" stands for: the line is left "
+       "out."},
+      {"carriage returns alone", [](std::string map) { return Replaced(map, "\n", "\r"); },
+       kExitRight, "IPA: 0 errors, 0 warnings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    CopyFiles(DemoDirectory(), dir.Path());
+    dir.Write("IPA.MAP", c.edit(dir.Read("IPA.MAP")));
+    const CommandResult check = Invoke({"-C", dir.Path(), "check", "IPA"});
+    EXPECT_EQ(check.status, c.checkStatus) << check.out;
+    EXPECT_NE(check.out.find(c.said), std::string::npos) << check.out;
+    const CommandResult run = Invoke({"-C", dir.Path(), "run", "pair", "IPA"});
+    EXPECT_NE(run.out.find("54 pairs, 51 right, 3 wrong, 0 set aside"), std::string::npos)
+        << run.out;
+  }
+}
+
+// The messages of a command quote the map in UTF-8 as it was written, never as code page 437
+// bytes turned into UTF-8 a second time.
+TEST(CharacterMapRun, MessagesQuoteTheMapAsWritten) {
+  ScratchDir dir;
+  CopyFiles(DemoDirectory(), dir.Path());
+  dir.Write("IPA.MAP", dir.Read("IPA.MAP") + "\xC3\xB1   \xCE\xB8\nq   \xCE\xB8\n");  // ñ θ, q θ
+  const CommandResult r = Invoke({"-C", dir.Path(), "check", "IPA"});
+  EXPECT_NE(r.out.find("line 11, maps \"\xC3\xB1\" a second time"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("line 12, maps \"\xCE\xB8\" to a second letter"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("\xE2\x94\x9C"), std::string::npos) << r.out;  // ├, of ñ encoded twice
+}
+
 }  // namespace
 }  // namespace kirvo::testing

@@ -30,5 +30,27 @@ TEST(Utf8Demo, TheDemoInUtf8GivesTheSameResultsInUtf8) {
   EXPECT_NE(utf8.Read("GOOD.OUT").find("l\xC3\xBApum > lobo"), std::string::npos);
 }
 
+// One line of the IPA demo's pairs in code page 437 (as if pasted from the Spanish demo):
+// that line is named and its pair set aside, every other pair is read as UTF-8 and judged as
+// ever, and one job and several give the same files and the same caution.
+TEST(Utf8Demo, ALineThatIsNotUtf8IsNamedAndTheRestReadAsUtf8) {
+  ScratchDir one, many;
+  for (ScratchDir* dir : {&one, &many}) {
+    CopyFiles(DemoDirectory(), dir->Path());
+    std::string pairs = dir->Read("IPA.PAR");
+    pairs.insert(pairs.find("\r\n") + 2, "l\xA3pum l\xA2\x62o\r\n");  // as line 2
+    dir->Write("IPA.PAR", pairs);
+  }
+  const CommandResult a = Invoke({"-C", one.Path(), "trace", "pair", "IPA", "--jobs", "1"});
+  const CommandResult b = Invoke({"-C", many.Path(), "trace", "pair", "IPA", "--jobs", "4"});
+  EXPECT_NE(a.out.find("54 pairs, 51 right, 3 wrong, 1 set aside"), std::string::npos) << a.out;
+  EXPECT_EQ(
+      a.err,
+      "IPA.PAR: CAUTION:  Etymon \"l\xEF\xBF\xBDpum\" or its reflex is not UTF-8 text, as "
+      "the rest of the list is, in line 2, entry 2.  The word will be ignored on this run.\n");
+  EXPECT_EQ(a.err, b.err);
+  ExpectSameResults(one, many);
+}
+
 }  // namespace
 }  // namespace kirvo::testing

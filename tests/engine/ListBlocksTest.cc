@@ -26,9 +26,10 @@ int Runs() {
 std::string Shown(const ListEntry& e, bool pairMode) {
   const WordFault fault = FaultOf(e);
   std::string out = std::to_string(e.number) + "@" + std::to_string(e.line) + ":" +
-                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str();
+                    std::to_string(static_cast<int>(fault)) + ":" + e.etymon.text.str() + "=" +
+                    e.etymon.written.str();
   if (fault == WordFault::kUnmapped)
-    out += "U" + std::to_string(e.etymon.unmapped ? e.etymon.unmapped : e.reflex.unmapped);
+    out += "U" + std::string((e.etymon.Unmapped() ? e.etymon : e.reflex).UnmappedCharacter());
   if (pairMode && fault == WordFault::kNone) out += "/" + e.reflex.text.str();
   return out + "\n";
 }
@@ -69,7 +70,7 @@ std::string ReadInBlocks(std::string_view list, bool pairMode, bool utf8, const 
     TextSource blockSource(block.bytes);
     WordListReader reader(blockSource, pairMode, &letters);
     if (utf8) reader.ReadAsUtf8();
-    reader.ContinueAt(block.entriesBefore, block.line);
+    reader.ContinueAt(block.entriesBefore, block.line, block.afterCarriageReturn);
     ListEntry e;
     while (reader.Next(e)) out += Shown(e, pairMode);
     EXPECT_EQ(reader.EntriesRead(), block.entriesBefore + block.entries);
@@ -108,6 +109,8 @@ TEST(ListBlocks, CasesReadAsTheWholeList) {
          return many;
        }()},
       {"foreign bytes and tabs", "pA\tta pa\xC3\xA1 mi mi"},
+      {"a line end parted by the first read", std::string(4095, ' ') + "\r\n\rka\xC5\x8B ka\r\nka"},
+      {"a long entry ended by a carriage return", "pa " + longWord + "\r\n\rka\xC5\x8B ka\r\nka"},
   };
   for (const Case& c : cases)
     for (bool pairMode : {true, false})

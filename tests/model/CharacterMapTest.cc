@@ -64,12 +64,67 @@ TEST(CharacterMapTest, ALetterOrACharacterMappedTwiceKeepsItsFirstLine) {
   EXPECT_EQ(read.map.CharacterOf('S'), "\xCA\x83");
 }
 
+// What a read gives, in short: each problem with its line, then each mapped letter.
+std::string Summary(const CharacterMapRead& read) {
+  std::string out;
+  for (const MapProblem& p : read.problems) out += std::to_string(p.line) + ": " + p.text + "\n";
+  for (int letter = 1; letter < 256; ++letter) {
+    const std::string_view c = read.map.CharacterOf(static_cast<uint8_t>(letter));
+    if (!c.empty()) out += std::string(1, static_cast<char>(letter)) + "=" + std::string(c) + " ";
+  }
+  return out;
+}
+
+// A letter no line names stands for its own character; a line that gives that character to
+// another letter would make the two read as one, and is left out. The letter it named then
+// stands for its own character in turn.
+TEST(CharacterMapTest, ALineOntoALettersOwnCharacterIsLeftOut) {
+  const std::string letters = "abjy\x82";  // a b j y é
+  const struct {
+    const char* what;
+    const char* text;
+    const char* summary;
+  } cases[] = {
+      {"the character of a letter no line names", "a b\n",
+       "1: maps to \"b\", which the letter \"b\" stands for\n"},
+      {"a letter a line names is free", "y j\nj \xCA\xA4\n", "j=\xCA\xA4 y=j "},
+      {"a letter given its own character", "b b\n", "b=b "},
+      {"the character of no letter", "a q\n", "a=q "},
+      {"the letter's character spelled with a mark", "a e\xCC\x81\n",
+       "1: maps to \"e\xCC\x81\", which the letter \"\xC3\xA9\" stands for\n"},
+      {"a line left out frees nothing, and takes back its letter's character",
+       "a b\nb y\ny j\nj \xCA\xA4 \xCA\x92\n",
+       "1: maps to \"b\", which the letter \"b\" stands for\n"
+       "2: maps to \"y\", which the letter \"y\" stands for\n"
+       "3: maps to \"j\", which the letter \"j\" stands for\n"
+       "4: gives more than one character for the letter\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Summary(ReadCharacterMap(c.text, letters)), c.summary);
+  }
+}
+
+// As in every file read line by line, a line ends at a carriage return, a line feed or both,
+// and a Ctrl-Z ends the text.
+TEST(CharacterMapTest, LinesEndAtEitherLineEndOrBoth) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const std::string e = end;
+    const std::string text = "# esh and eng" + e + "S \xCA\x83" + e + e + "x \xCA\x92" + e +
+                             "N \xC5\x8B" + e + "\x1A" + "a \xC9\x90" + e;
+    EXPECT_EQ(Summary(ReadCharacterMap(text, kLetters)),
+              "4: names \"x\", which is no letter of the alphabet\nN=\xC5\x8B S=\xCA\x83 ");
+  }
+}
+
 // A line shown on the screen keeps what code page 437 can hold and marks the rest.
 TEST(CharacterMapTest, ALineForTheScreenWithoutAMap) {
   const CharacterMap none;
   EXPECT_EQ(none.LineToLetters("l\xC3\xBApum > lobo"), "l\xA3pum > lobo");
   EXPECT_EQ(none.LineToLetters("\xCA\x83ip > \xCA\x83i"), "?ip > ?i");
   EXPECT_EQ(none.LineToLetters("an\xCC\x81o e\xCC\x81"), "a?o \x82");
+  EXPECT_EQ(none.LineToLetters("l\xC3\xBA \xBA!"), "l\xA3 ?!");  // a byte that is not UTF-8
 }
 
 // In a word the longest mapped character wins, and only where a character ends: "e" with its

@@ -116,6 +116,23 @@ TEST_F(LoadModelTest, WhatWasReadBeforeAFaultStaysLoaded) {
   EXPECT_EQ(t.model.PhonologicalList.head->next->next->next, nullptr);
 }
 
+// NAME.MAP is UTF-8: its faulty lines are quoted as code page 437 shows them, "?" for what it
+// lacks, never as UTF-8 bytes drawn one by one.
+TEST_F(LoadModelTest, AMapsFaultyLinesAreQuotedInTheScreensLetters) {
+  t.dir.Write("M.MAP", "\xC3\xB1 \xC9\xB2\n\xC3\xB1 \xCE\xB8\nb \xCE\xB8\xCE\xB8\n");
+  Choose("M", false, false, false);
+  Keys(2);
+  LoadModel(t.world, t.notices);
+  const auto& screens = t.keys.ScreensAtKeys();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_NE(screens[0].Text().find("Character map \"M.MAP\", line 2,"), std::string::npos);
+  EXPECT_NE(screens[0].Text().find("maps \"\xC3\xB1\" a second time"), std::string::npos)
+      << screens[0].Text();
+  EXPECT_NE(screens[1].Text().find("maps to \"??\", which"), std::string::npos)
+      << screens[1].Text();
+  EXPECT_EQ(t.alphabet.map.CharacterOf(0xA4), "\xC9\xB2");
+}
+
 TEST_F(LoadModelTest, ProgressLinesScrollOnTheLeftWhileTheMemoryBoxStays) {
   std::string makeup;
   for (int i = 10; i < 40; ++i)
