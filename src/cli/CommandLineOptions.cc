@@ -17,23 +17,24 @@ int JobCount(std::string_view text) {
   return jobs >= 1 && jobs <= kMostJobs ? jobs : 0;
 }
 
-std::optional<std::string> TakeDirectory(OptionsRead& read, std::string_view value) {
-  read.command.directory = value;
+// A value kept as it is written.
+template <std::string CommandLine::*kText>
+std::optional<std::string> TakeText(OptionsRead& read, std::string_view value) {
+  read.command.*kText = value;
   return std::nullopt;
 }
 
-std::optional<std::string> TakeStepsFile(OptionsRead& read, std::string_view value) {
-  read.command.stepsFile = value;
+// A switch of the command.
+template <bool CommandLine::*kSwitch>
+std::optional<std::string> TakeSwitch(OptionsRead& read, std::string_view) {
+  read.command.*kSwitch = true;
   return std::nullopt;
 }
 
-std::optional<std::string> TakeShowOrthographic(OptionsRead& read, std::string_view) {
-  read.command.showOrthographic = true;
-  return std::nullopt;
-}
-
-std::optional<std::string> TakeShowPersistent(OptionsRead& read, std::string_view) {
-  read.command.showPersistent = true;
+// A switch that asks for something instead of a command: help or the version.
+template <bool OptionsRead::*kAsked>
+std::optional<std::string> TakeRequest(OptionsRead& read, std::string_view) {
+  read.*kAsked = true;
   return std::nullopt;
 }
 
@@ -44,27 +45,17 @@ std::optional<std::string> TakeJobs(OptionsRead& read, std::string_view value) {
          std::string(value) + "\"";
 }
 
-std::optional<std::string> TakeHelp(OptionsRead& read, std::string_view) {
-  read.help = true;
-  return std::nullopt;
-}
-
-std::optional<std::string> TakeVersion(OptionsRead& read, std::string_view) {
-  read.version = true;
-  return std::nullopt;
-}
-
 constexpr std::string_view kStepsRefusal = "--steps and --show-* need the command run or trace";
 
 constexpr CommandOption kOptions[] = {
     {.name = "--directory",
      .shortName = "-C",
      .valueName = "DIR",
-     .take = TakeDirectory,
+     .take = TakeText<&CommandLine::directory>,
      .help = "work in DIR instead of the current directory"},
     {.name = "--steps",
      .valueName = "FILE",
-     .take = TakeStepsFile,
+     .take = TakeText<&CommandLine::stepsFile>,
      .commands = kRunOrTrace,
      .refusal = kStepsRefusal,
      .help = "also write every derivation step to FILE (UTF-8 TSV);\n"
@@ -72,12 +63,12 @@ constexpr CommandOption kOptions[] = {
              "a file the runs write or the help file; a device, a\n"
              "FIFO or /dev/stdout is written straight through"},
     {.name = "--show-orthographic",
-     .take = TakeShowOrthographic,
+     .take = TakeSwitch<&CommandLine::showOrthographic>,
      .commands = kRunOrTrace,
      .refusal = kStepsRefusal,
      .help = "put the etymon orthographic steps in the steps file"},
     {.name = "--show-persistent",
-     .take = TakeShowPersistent,
+     .take = TakeSwitch<&CommandLine::showPersistent>,
      .commands = kRunOrTrace,
      .refusal = kStepsRefusal,
      .help = "put the persistent steps in the steps file"},
@@ -89,11 +80,14 @@ constexpr CommandOption kOptions[] = {
      .refusedEarly = true,
      .help = "derive on N threads (default: every core); the files\n"
              "are the same whatever N"},
-    {.name = "--help", .shortName = "-h", .take = TakeHelp, .help = "this text"},
+    {.name = "--help",
+     .shortName = "-h",
+     .take = TakeRequest<&OptionsRead::help>,
+     .help = "this text"},
     // Beside a command the version names the command as a word too many, not itself.
     {.name = "--version",
      .shortName = "-V",
-     .take = TakeVersion,
+     .take = TakeRequest<&OptionsRead::version>,
      .commands = kNoCommand,
      .help = "the version"},
 };
