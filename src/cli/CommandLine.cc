@@ -109,11 +109,10 @@ std::optional<std::string> Refused(const Arguments& arguments, CommandSet comman
   return std::nullopt;
 }
 
-// The words of run and trace: pair or single, then the model's name.
+// The second word of run and trace: pair or single.
 std::optional<std::string> ReadRunKind(const std::vector<std::string_view>& words,
                                        CommandLine& command) {
   const std::string verb(words[0]);
-  command.action = verb == "run" ? Action::kRun : Action::kTrace;
   if (words.size() < 2) return verb + " needs pair or single and a model name";
   if (words[1] == "pair") {
     command.kind = RunKind::kPairBatch;
@@ -150,6 +149,7 @@ ParsedCommandLine ReadCommand(Arguments& arguments) {
   if (given == kCheckCommand) {
     command.action = Action::kCheck;
   } else {
+    command.action = given == kRunCommand ? Action::kRun : Action::kTrace;
     if (std::optional<std::string> failed = ReadRunKind(words, command)) return Error(*failed);
     nameAt = 2;
   }
