@@ -92,10 +92,9 @@ constexpr CommandOption kOptions[] = {
      .help = "the version"},
 };
 
-// No form names two options, and every option is taken by something.
+// No form names two options.
 constexpr bool EveryFormNamesOneOption() {
   for (const CommandOption& option : kOptions) {
-    if (option.take == nullptr) return false;
     int named = 0;
     for (const CommandOption& other : kOptions)
       for (const std::string_view form : {other.name, other.shortName})

@@ -32,8 +32,9 @@ struct CommandOption {
   std::string_view shortName = {};  // empty when there is none
   std::string_view valueName = {};  // what --help calls its value; empty for a switch
   // Takes the option's value (empty for a switch) into what was read; when the value is none
-  // this option takes, what the error says after the option's name.
-  std::optional<std::string> (*take)(OptionsRead& read, std::string_view value) = nullptr;
+  // this option takes, what the error says after the option's name. Every row names one (the
+  // build warns of a row without).
+  std::optional<std::string> (*take)(OptionsRead& read, std::string_view value);
   CommandSet commands = kEveryCommand;
   // The error when it stands with a command not among its commands. An option that is
   // refused early is named as soon as the first word is none of its commands, an unknown
