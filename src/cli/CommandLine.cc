@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
+#include "cli/CommandLineOptions.h"
 #include "model/NameCharacters.h"
 
 namespace kirvo {
@@ -18,127 +18,165 @@ bool ValidModelName(std::string_view name) {
   });
 }
 
-constexpr int kMostJobs = 1024;
-
-// 0 for anything but a plain number of jobs in range.
-int JobCount(std::string_view text) {
-  int jobs = 0;
-  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-  if (failed != std::errc() || end != text.data() + text.size()) return 0;
-  return jobs >= 1 && jobs <= kMostJobs ? jobs : 0;
-}
-
 ParsedCommandLine Error(std::string text) {
   text += kHint;
   return ParsedCommandLine{std::nullopt, std::move(text)};
 }
 
+ParsedCommandLine Parsed(const CommandLine& command) {
+  return ParsedCommandLine{command, {}};
+}
+
+// One option argument as written: its name, and its value when the argument holds one.
+struct OptionArgument {
+  std::string_view name;
+  std::optional<std::string_view> value;
+};
+
+// A value follows its option after "=", or, for a short form that takes one, at once (-Cdir).
+OptionArgument SplitOption(std::string_view arg) {
+  if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos)
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+  for (const CommandOption& option : CommandLineOptions()) {
+    const std::string_view prefix = option.shortName;
+    if (option.TakesValue() && !prefix.empty() && arg.starts_with(prefix) &&
+        arg.size() > prefix.size())
+      return {prefix, arg.substr(prefix.size())};
+  }
+  return {arg, std::nullopt};
+}
+
+// What the arguments say: the options read, the other words in order, the options used.
+struct Arguments {
+  OptionsRead read;
+  std::vector<std::string_view> words;
+  std::vector<const CommandOption*> used;
+};
+
+// The option at args[at], and its value, which may be the argument after it.
+std::optional<std::string> ReadOption(std::span<const std::string_view> args, std::size_t& at,
+                                      Arguments& arguments) {
+  auto [name, value] = SplitOption(args[at]);
+  const CommandOption* option = FindOption(name);
+  // An unknown option with a value is told that it takes none, as a switch would be.
+  const bool takesValue = option != nullptr && option->TakesValue();
+  const std::string named = "option " + std::string(name);
+  if (takesValue && !value) {
+    if (at + 1 >= args.size()) return named + " needs a value";
+    value = args[++at];
+  } else if (!takesValue && value) {
+    return named + " takes no value";
+  }
+  if (takesValue && value->empty()) return named + " needs a value";
+  if (option == nullptr) return "unknown " + named;
+  if (std::optional<std::string> wrong = option->take(arguments.read, value.value_or("")))
+    return std::string(option->name) + " " + *wrong;
+  arguments.used.push_back(option);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadArguments(std::span<const std::string_view> args,
+                                         Arguments& arguments) {
+  bool optionsEnd = false;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
+    if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+      arguments.words.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnd = true;
+    } else if (std::optional<std::string> failed = ReadOption(args, at, arguments)) {
+      return failed;
+    }
+  }
+  return std::nullopt;
+}
+
+// The command a first word names (kNoCommand for none); 0 for a word that is no command.
+CommandSet CommandOfWord(const std::vector<std::string_view>& words) {
+  if (words.empty()) return kNoCommand;
+  if (words[0] == "run") return kRunCommand;
+  if (words[0] == "trace") return kTraceCommand;
+  if (words[0] == "check") return kCheckCommand;
+  return 0;
+}
+
+// The first option used that stands with none of the commands given, among those refused
+// early or among the others.
+std::optional<std::string> Refused(const Arguments& arguments, CommandSet command, bool early) {
+  for (const CommandOption* option : arguments.used)
+    if (option->refusedEarly == early && (option->commands & command) == 0)
+      return std::string(option->refusal);
+  return std::nullopt;
+}
+
+// The second word of run and trace: pair or single.
+std::optional<std::string> ReadRunKind(const std::vector<std::string_view>& words,
+                                       CommandLine& command) {
+  const std::string verb(words[0]);
+  if (words.size() < 2) return verb + " needs pair or single and a model name";
+  if (words[1] == "pair") {
+    command.kind = RunKind::kPairBatch;
+  } else if (words[1] == "single") {
+    command.kind = RunKind::kSingletonBatch;
+  } else {
+    return verb + " takes pair or single, not \"" + std::string(words[1]) + "\"";
+  }
+  return std::nullopt;
+}
+
+// The model's name, the last word of a command.
+std::optional<std::string> ReadModelName(const std::vector<std::string_view>& words, std::size_t at,
+                                         CommandLine& command) {
+  if (words.size() <= at) return std::string(words[0]) + " needs a model name";
+  if (words.size() > at + 1) return "unexpected argument \"" + std::string(words[at + 1]) + "\"";
+  if (!ValidModelName(words[at]))
+    return "\"" + std::string(words[at]) +
+           "\" is no model name (letters, digits and !#$%-@_{}~ only)";
+  command.model = words[at];
+  return std::nullopt;
+}
+
+// The command the words name, once the options are known to stand with it.
+ParsedCommandLine ReadCommand(Arguments& arguments) {
+  const std::vector<std::string_view>& words = arguments.words;
+  CommandLine& command = arguments.read.command;
+  const CommandSet given = CommandOfWord(words);
+  if (std::optional<std::string> refused = Refused(arguments, given, true)) return Error(*refused);
+  if (given == 0) return Error("unknown command \"" + std::string(words[0]) + "\"");
+  if (std::optional<std::string> refused = Refused(arguments, given, false)) return Error(*refused);
+  if (given == kNoCommand) return Parsed(command);
+  std::size_t nameAt = 1;
+  if (given == kCheckCommand) {
+    command.action = Action::kCheck;
+  } else {
+    command.action = given == kRunCommand ? Action::kRun : Action::kTrace;
+    if (std::optional<std::string> failed = ReadRunKind(words, command)) return Error(*failed);
+    nameAt = 2;
+  }
+  if (std::optional<std::string> failed = ReadModelName(words, nameAt, command))
+    return Error(*failed);
+  return Parsed(command);
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
-  CommandLine command;
-  std::vector<std::string_view> words;
-  bool help = false, version = false, optionsEnd = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
-      words.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnd = true;
-      continue;
-    }
-    // An option's value follows it as the next argument, or after "=" (or, for -C, at once).
-    std::string_view name = arg, value;
-    bool inlineValue = false;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      inlineValue = true;
-    } else if (arg.starts_with("-C") && arg.size() > 2) {
-      name = "-C";
-      value = arg.substr(2);
-      inlineValue = true;
-    }
-    const bool takesValue =
-        name == "-C" || name == "--directory" || name == "--steps" || name == "--jobs";
-    if (takesValue && !inlineValue) {
-      if (i + 1 >= args.size()) return Error("option " + std::string(name) + " needs a value");
-      value = args[++i];
-    } else if (!takesValue && inlineValue) {
-      return Error("option " + std::string(name) + " takes no value");
-    }
-    if (takesValue && value.empty()) return Error("option " + std::string(name) + " needs a value");
-    if (name == "-C" || name == "--directory") {
-      command.directory = value;
-    } else if (name == "--steps") {
-      command.stepsFile = value;
-    } else if (name == "--jobs") {
-      command.jobs = JobCount(value);
-      if (command.jobs == 0)
-        return Error("--jobs takes a number of jobs from 1 to " + std::to_string(kMostJobs) +
-                     ", not \"" + std::string(value) + "\"");
-    } else if (name == "--show-orthographic") {
-      command.showOrthographic = true;
-    } else if (name == "--show-persistent") {
-      command.showPersistent = true;
-    } else if (name == "--help" || name == "-h") {
-      help = true;
-    } else if (name == "--version" || name == "-V") {
-      version = true;
-    } else {
-      return Error("unknown option " + std::string(name));
-    }
-  }
+  Arguments arguments;
+  if (std::optional<std::string> failed = ReadArguments(args, arguments)) return Error(*failed);
+  CommandLine& command = arguments.read.command;
   // Help is given wherever it is asked for; the version takes no command, as no command takes
   // a word too many.
-  if (help) {
+  if (arguments.read.help) {
     command.action = Action::kHelp;
-    return ParsedCommandLine{command, {}};
+    return Parsed(command);
   }
-  if (version) {
-    if (!words.empty()) return Error("unexpected argument \"" + std::string(words[0]) + "\"");
+  if (arguments.read.version) {
+    if (!arguments.words.empty())
+      return Error("unexpected argument \"" + std::string(arguments.words[0]) + "\"");
     command.action = Action::kVersion;
-    return ParsedCommandLine{command, {}};
+    return Parsed(command);
   }
-  const bool runOptions =
-      !command.stepsFile.empty() || command.showOrthographic || command.showPersistent;
-  const bool runs = !words.empty() && (words[0] == "run" || words[0] == "trace");
-  if (command.jobs != 0 && !runs) return Error("--jobs needs the command run or trace");
-  if (words.empty()) {
-    if (runOptions) return Error("--steps and --show-* need the command run or trace");
-    return ParsedCommandLine{command, {}};
-  }
-  const std::string_view verb = words[0];
-  std::size_t nameAt = 1;
-  if (verb == "run" || verb == "trace") {
-    command.action = verb == "run" ? Action::kRun : Action::kTrace;
-    if (words.size() < 2)
-      return Error(std::string(verb) + " needs pair or single and a model name");
-    if (words[1] == "pair") {
-      command.kind = RunKind::kPairBatch;
-    } else if (words[1] == "single") {
-      command.kind = RunKind::kSingletonBatch;
-    } else {
-      return Error(std::string(verb) + " takes pair or single, not \"" + std::string(words[1]) +
-                   "\"");
-    }
-    nameAt = 2;
-  } else if (verb == "check") {
-    command.action = Action::kCheck;
-    if (runOptions) return Error("--steps and --show-* need the command run or trace");
-  } else {
-    return Error("unknown command \"" + std::string(verb) + "\"");
-  }
-  if (words.size() <= nameAt) return Error(std::string(verb) + " needs a model name");
-  if (words.size() > nameAt + 1)
-    return Error("unexpected argument \"" + std::string(words[nameAt + 1]) + "\"");
-  if (!ValidModelName(words[nameAt]))
-    return Error("\"" + std::string(words[nameAt]) +
-                 "\" is no model name (letters, digits and !#$%-@_{}~ only)");
-  command.model = words[nameAt];
-  return ParsedCommandLine{command, {}};
+  return ReadCommand(arguments);
 }
 
 }  // namespace kirvo

@@ -139,139 +139,222 @@ int Check(HeadlessWorld& h, std::FILE* out) {
   return notices.Warnings() > 0 ? kExitWrong : kExitRight;
 }
 
-int Run(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE* err) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
-  World& world = h.world;
-  const bool pairs = command.kind == RunKind::kPairBatch;
+// One run or trace from the command line, as steps in the order they are taken. A step that
+// fails says so on err and the run stops there. Lives for one Run, on the calling thread.
+class CommandRun {
+ public:
+  CommandRun(const CommandLine& command, HeadlessWorld& h, std::FILE* out, std::FILE* err)
+      : command_(command),
+        h_(h),
+        out_(out),
+        err_(err),
+        pairs_(command.kind == RunKind::kPairBatch),
+        inputName_(
+            ModelFileName(h.catalogue, pairs_ ? ModelFile::kPairs : ModelFile::kSingletons)) {}
+
+  int Run() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    if (!CreateStepsFile() || !FindList() || !LoadModelWhole() || !OpenList()) return kExitError;
+    SetBatchSession();
+    if (!CreateResultFiles()) return kExitError;
+    const RunOutcome outcome = Derive();
+    if (!SaveResults() || !MakeTrace()) return kExitError;
+    Report(outcome, std::chrono::duration<double>(Clock::now() - start).count());
+    return Status(outcome);
+  }
+
+ private:
   // The steps table is refused, or made, before anything else is touched.
-  std::optional<OutputFile> stepsFile;
-  if (!command.stepsFile.empty()) {
+  bool CreateStepsFile() {
+    if (command_.stepsFile.empty()) return true;
     FileResult<OutputFile> created =
-        CreateCommandOutput(command.stepsFile, command.directory, h.session.HelpFileName.view());
+        CreateCommandOutput(command_.stepsFile, command_.directory, h_.session.HelpFileName.view());
     if (!created) {
-      Fail(err, created.Error(), "Nothing was run; earlier results are as they were.");
-      return kExitError;
+      Fail(err_, created.Error(), "Nothing was run; earlier results are as they were.");
+      return false;
     }
-    stepsFile.emplace(std::move(*created));
+    stepsFile_.emplace(std::move(*created));
+    return true;
   }
-  const std::string inputName =
-      ModelFileName(h.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
-  if (!(pairs ? h.catalogue.Current().hasPairs : h.catalogue.Current().hasSingletons)) {
-    Fail(err, h.directory.NotAFile(inputName).value_or(FileError{inputName, "no such file"}),
+
+  bool FindList() {
+    const ModelEntry& entry = h_.catalogue.Current();
+    if (pairs_ ? entry.hasPairs : entry.hasSingletons) return true;
+    Fail(err_, h_.directory.NotAFile(inputName_).value_or(FileError{inputName_, "no such file"}),
          "Nothing was run.");
-    return kExitError;
+    return false;
   }
-  PlainNotices notices(world, err);
-  LoadModel(world, notices);
-  if (notices.Errors() > 0) {
-    std::fprintf(err, "kirvo: %s: the model did not load whole. Nothing was run.\n",
-                 h.catalogue.ModelName.str().c_str());
-    return kExitError;
+
+  bool LoadModelWhole() {
+    PlainNotices notices(h_.world, err_);
+    LoadModel(h_.world, notices);
+    if (notices.Errors() == 0) return true;
+    std::fprintf(err_, "kirvo: %s: the model did not load whole. Nothing was run.\n",
+                 h_.catalogue.ModelName.str().c_str());
+    return false;
   }
-  FileResult<InputFile> input = h.directory.Open(inputName);
-  if (!input) {
-    Fail(err, input.Error(), "Nothing was run.");
-    return kExitError;
+
+  bool OpenList() {
+    FileResult<InputFile> opened = h_.directory.Open(inputName_);
+    if (!opened) {
+      Fail(err_, opened.Error(), "Nothing was run.");
+      return false;
+    }
+    input_ = std::move(*opened);
+    return true;
   }
-  Session& session = h.session;
-  session.batch = true;
-  session.pairMode = pairs;
+
   // Batch runs write their files without orthographic or persistent steps; only the steps
   // table follows the options.
-  session.showOrthographic = false;
-  session.showPersistent = false;
+  void SetBatchSession() {
+    Session& session = h_.session;
+    session.batch = true;
+    session.pairMode = pairs_;
+    session.showOrthographic = false;
+    session.showPersistent = false;
+  }
 
-  ResultFiles files;
-  if (const std::optional<FileError> failed = files.Create(h.directory, command.kind)) {
-    Fail(err, *failed, "Nothing was run; earlier results are as they were.");
-    return kExitError;
+  bool CreateResultFiles() {
+    if (const std::optional<FileError> failed = files_.Create(h_.directory, command_.kind)) {
+      Fail(err_, *failed, "Nothing was run; earlier results are as they were.");
+      return false;
+    }
+    files_.SetUtf8(WordListIsUtf8(h_.directory, inputName_), &h_.world.alphabet.map);
+    return true;
   }
-  files.SetUtf8(WordListIsUtf8(h.directory, inputName), &world.alphabet.map);
-  PlainLines cautions(err, inputName);
-  world.messageLines = &cautions;
-  if (stepsFile) stepsFile->Write(StepsTable::Header(pairs));
-  const uint64_t total = ProgressMeter::WouldShow(err)
-                             ? CountEntries(h.directory, inputName, pairs, files.ListIsUtf8())
-                             : 0;
-  // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
-  std::optional<VerdictChanges> changes;
-  if (pairs) {
-    changes.emplace().ReadPrevious(h.directory);
-    changes->WordsAs(files);
+
+  RunOutcome Derive() {
+    World& world = h_.world;
+    PlainLines cautions(err_, inputName_);
+    world.messageLines = &cautions;
+    if (stepsFile_) stepsFile_->Write(StepsTable::Header(pairs_));
+    const uint64_t total = ProgressMeter::WouldShow(err_)
+                               ? CountEntries(h_.directory, inputName_, pairs_, files_.ListIsUtf8())
+                               : 0;
+    // GOOD.OUT and BAD.OUT of the run before stay until this run's files replace them.
+    if (pairs_) {
+      changes_.emplace().ReadPrevious(h_.directory);
+      changes_->WordsAs(files_);
+    }
+    const int jobs = JobsOf(command_);
+    ProgressMeter meter(err_, total);
+    const RunOutcome outcome = jobs == 1 ? DeriveOnOneThread(meter) : DeriveInParallel(meter, jobs);
+    meter.Erase();
+    world.messageLines = nullptr;
+    return outcome;
   }
-  VerdictChanges* changed = changes ? &*changes : nullptr;
-  const int jobs = JobsOf(command);
-  RunOutcome outcome;
-  ProgressMeter meter(err, total);
-  if (jobs == 1) {
-    Derivation derivation(world);
-    derivation.SetSink(&files);
+
+  RunOutcome DeriveOnOneThread(ProgressMeter& meter) {
+    Derivation derivation(h_.world);
+    derivation.SetSink(&files_);
     std::string stepsText;
-    PlainWatcher watcher(&meter, stepsText, stepsFile ? &*stepsFile : nullptr);
-    if (stepsFile) watcher.TableSteps(derivation, command, pairs);
-    outcome = RunBatchLoop(world, derivation, *input, files, watcher, changed);
-  } else {
+    PlainWatcher watcher(&meter, stepsText, stepsFile_ ? &*stepsFile_ : nullptr);
+    if (stepsFile_) watcher.TableSteps(derivation, command_, pairs_);
+    return RunBatchLoop(h_.world, derivation, input_, files_, watcher, Changes());
+  }
+
+  RunOutcome DeriveInParallel(ProgressMeter& meter, int jobs) {
     ParallelBatch how;
     how.jobs = jobs;
-    how.watcher = [&](Derivation& derivation, std::string& side) {
+    how.watcher = [this](Derivation& derivation, std::string& side) {
       auto watcher = std::make_unique<PlainWatcher>(nullptr, side, nullptr);
-      if (stepsFile) watcher->TableSteps(derivation, command, pairs);
+      if (stepsFile_) watcher->TableSteps(derivation, command_, pairs_);
       return watcher;
     };
-    how.sideFile = stepsFile ? &*stepsFile : nullptr;
+    how.sideFile = stepsFile_ ? &*stepsFile_ : nullptr;
     how.progress = [&meter](uint64_t entryNumber) { meter.Reached(entryNumber); };
-    outcome = RunParallelBatch(world, *input, files, how, changed);
+    return RunParallelBatch(h_.world, input_, files_, how, Changes());
   }
-  meter.Erase();
-  world.messageLines = nullptr;
-  if (const std::optional<FileError> failed = files.Commit()) {
-    Fail(err, *failed, "The results of this run were not saved.");
-    return kExitError;
-  }
-  if (changes) {
-    if (const std::optional<FileError> failed = SaveVerdictChanges(h.directory, *changes)) {
-      Fail(err, *failed, "The changes since the last run were not saved.");
-      return kExitError;
+
+  VerdictChanges* Changes() { return changes_ ? &*changes_ : nullptr; }
+
+  bool SaveResults() {
+    if (const std::optional<FileError> failed = files_.Commit()) {
+      Fail(err_, *failed, "The results of this run were not saved.");
+      return false;
     }
-  }
-  if (stepsFile) {
-    if (const std::optional<FileError> failed = stepsFile->Commit()) {
-      Fail(err, *failed, "The steps of this run were not saved.");
-      return kExitError;
+    if (changes_) {
+      if (const std::optional<FileError> failed = SaveVerdictChanges(h_.directory, *changes_)) {
+        Fail(err_, *failed, "The changes since the last run were not saved.");
+        return false;
+      }
     }
+    if (stepsFile_) {
+      if (const std::optional<FileError> failed = stepsFile_->Commit()) {
+        Fail(err_, *failed, "The steps of this run were not saved.");
+        return false;
+      }
+    }
+    return true;
   }
-  if (command.action == Action::kTrace) {
+
+  bool MakeTrace() {
+    if (command_.action != Action::kTrace) return true;
     NoTraceView view;
-    if (const std::optional<RuleTraceFailure> failed = MakeRuleTrace(world, command.kind, view)) {
-      Fail(err, failed->error, failed->consequence);
-      return kExitError;
+    const std::optional<RuleTraceFailure> failed = MakeRuleTrace(h_.world, command_.kind, view);
+    if (!failed) return true;
+    Fail(err_, failed->error, failed->consequence);
+    return false;
+  }
+
+  void Report(const RunOutcome& outcome, double seconds) {
+    const std::string name = h_.catalogue.ModelName.str();
+    const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
+    if (pairs_) {
+      std::fprintf(out_, "%s: %llu pairs, %llu right, %llu wrong, %llu set aside, %.2f s\n",
+                   name.c_str(), n(outcome.right + outcome.wrong), n(outcome.right),
+                   n(outcome.wrong), n(outcome.setAside), seconds);
+      std::fprintf(out_, "%s\n", changes_->SummaryLine().c_str());
+    } else {
+      std::fprintf(out_, "%s: %llu words, %llu derived, %llu set aside, %.2f s\n", name.c_str(),
+                   n(outcome.entries), n(outcome.entries - outcome.setAside), n(outcome.setAside),
+                   seconds);
     }
+    if (h_.backend.waits != 0)
+      std::fprintf(err_, "kirvo: internal error: the run asked for %ld keys\n", h_.backend.waits);
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  const std::string name = h.catalogue.ModelName.str();
-  const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
-  if (pairs) {
-    std::fprintf(out, "%s: %llu pairs, %llu right, %llu wrong, %llu set aside, %.2f s\n",
-                 name.c_str(), n(outcome.right + outcome.wrong), n(outcome.right), n(outcome.wrong),
-                 n(outcome.setAside), seconds);
-    std::fprintf(out, "%s\n", changes->SummaryLine().c_str());
-  } else {
-    std::fprintf(out, "%s: %llu words, %llu derived, %llu set aside, %.2f s\n", name.c_str(),
-                 n(outcome.entries), n(outcome.entries - outcome.setAside), n(outcome.setAside),
-                 seconds);
+
+  // A list with nothing to judge says so, naming the list, beside its status.
+  int Status(const RunOutcome& outcome) {
+    const int status = RunStatus(outcome);
+    if (status != kExitNothingJudged) return status;
+    const std::string what = pairs_ ? "no pair could be judged: " : "no word could be derived: ";
+    Fail(err_,
+         FileError{inputName_, what + (outcome.entries == 0 ? "the list holds no word"
+                                                            : "every entry was set aside")},
+         pairs_ ? "GOOD.OUT and BAD.OUT are empty." : "SINGLE.OUT is empty.");
+    return status;
   }
-  if (h.backend.waits != 0)
-    std::fprintf(err, "kirvo: internal error: the run asked for %ld keys\n", h.backend.waits);
-  const int status = RunStatus(outcome);
-  if (status == kExitNothingJudged) {
-    const std::string what = pairs ? "no pair could be judged: " : "no word could be derived: ";
-    Fail(err,
-         FileError{inputName, what + (outcome.entries == 0 ? "the list holds no word"
-                                                           : "every entry was set aside")},
-         pairs ? "GOOD.OUT and BAD.OUT are empty." : "SINGLE.OUT is empty.");
+
+  const CommandLine& command_;
+  HeadlessWorld& h_;
+  std::FILE* out_;
+  std::FILE* err_;
+  const bool pairs_;
+  const std::string inputName_;
+  std::optional<OutputFile> stepsFile_;
+  InputFile input_;
+  ResultFiles files_;
+  std::optional<VerdictChanges> changes_;
+};
+
+// The model the command names, as the menu's scan would have chosen it; false, with the
+// message said, when it has no file or one of its files is no file.
+bool FindModel(HeadlessWorld& h, const std::string& name, const std::string& directory,
+               std::FILE* err) {
+  if (!ChooseModel(h.world, name)) {
+    std::fprintf(err,
+                 "kirvo: %s: no model of this name in %s (none of %s.ALF, .MAK, .ORD, "
+                 ".PAR, .SNG)\n",
+                 name.c_str(), directory.c_str(), name.c_str());
+    return false;
   }
-  return status;
+  if (const std::optional<FileError> failed = UnreadableModelFile(h.directory, name)) {
+    Fail(err, *failed, "Nothing was loaded.");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -287,19 +370,9 @@ int RunCommand(const CommandLine& command, std::FILE* out, std::FILE* err) {
   HeadlessWorld h(command.directory);
   std::string name = command.model;
   UpperCaseString(name);
-  if (!ChooseModel(h.world, name)) {
-    std::fprintf(err,
-                 "kirvo: %s: no model of this name in %s (none of %s.ALF, .MAK, .ORD, "
-                 ".PAR, .SNG)\n",
-                 name.c_str(), command.directory.c_str(), name.c_str());
-    return kExitError;
-  }
-  if (const std::optional<FileError> failed = UnreadableModelFile(h.directory, name)) {
-    Fail(err, *failed, "Nothing was loaded.");
-    return kExitError;
-  }
+  if (!FindModel(h, name, command.directory, err)) return kExitError;
   if (command.action == Action::kCheck) return Check(h, out);
-  return Run(command, h, out, err);
+  return CommandRun(command, h, out, err).Run();
 }
 
 }  // namespace kirvo
