@@ -230,7 +230,7 @@ Next AfterRefusal(World& world, PcKey k) {
 // A rule whose feature the saved alphabet lost holds MARK in its place: a run would derive
 // words the rules never meant.
 bool FeaturesLost(World& world) {
-  if (world.model.LostFeatures.empty()) return false;
+  if (!world.model.AnyFeatureLostToAlphabet()) return false;
   ShowLostFeatures(world);
   return true;
 }

@@ -20,6 +20,20 @@ namespace kirvo {
 
 namespace {
 
+// For as long as it lives the rules' feature codes are read by the names in the list.
+class RulesCodedAgainst {
+ public:
+  RulesCodedAgainst(LoadedModel& model, const FeatureNameList& names) : model_(model) {
+    model_.SetRuleFeatureNames(&names);
+  }
+  ~RulesCodedAgainst() { model_.SetRuleFeatureNames(nullptr); }
+  RulesCodedAgainst(const RulesCodedAgainst&) = delete;
+  RulesCodedAgainst& operator=(const RulesCodedAgainst&) = delete;
+
+ private:
+  LoadedModel& model_;
+};
+
 class AlphabetEditor {
  public:
   AlphabetEditor(World& world, const CharacterChooser& chooseCharacter)
@@ -151,13 +165,17 @@ void EditAlphabet(World& world) {
 }
 
 void EditAlphabet(World& world, const CharacterChooser& chooseCharacter) {
-  // The rules in memory were coded against the alphabet as it is now.
+  // The rules in memory were coded against the alphabet as it is now; until they are carried
+  // over, a save of them (before the program ends) names their features from this list.
   const FeatureNameList codedAgainst = FeatureNamesOf(world.alphabet);
-  AlphabetEditor(world, chooseCharacter).Run();
+  {
+    const RulesCodedAgainst whileEditing(world.model, codedAgainst);
+    AlphabetEditor(world, chooseCharacter).Run();
+  }
   LoadingScreen notices(world);
   LoadAlphabet(world, notices);
   CarryRulesOver(world.model, codedAgainst, world.alphabet);
-  if (!world.model.LostFeatures.empty()) ShowLostFeatures(world);
+  if (world.model.AnyFeatureLostToAlphabet()) ShowLostFeatures(world);
 }
 
 }  // namespace kirvo
