@@ -70,9 +70,9 @@ struct UnreadMakeup {
   bool any = false;
   std::size_t rulesRead = 0;
   std::string lastRule;  // the name of the rule the reading stopped in or after
-  // When the reading stopped after a rule read whole: the bytes after it, which a save writes
-  // back unchanged after the rules. Otherwise (it stopped inside a rule, whose rest cannot be
-  // joined to what memory holds of it, or the file could not be read) no save may go over the
+  // When the reading stopped after a rule read whole: the bytes after its END line, which a save
+  // writes back unchanged after the rules. Otherwise (it stopped inside a rule, whose rest cannot
+  // be joined to what memory holds of it, or the file could not be read) no save may go over the
   // file.
   bool kept = false;
   std::string rest;

@@ -120,6 +120,12 @@ class MakeupReader {
         }
         unread.rest += static_cast<char>(c);
       }
+      // The line end of the END line is the writer's own.
+      const std::size_t lineEnd = unread.rest.starts_with("\r\n") ? 2
+                                  : unread.rest.starts_with('\n') || unread.rest.starts_with('\r')
+                                      ? 1
+                                      : 0;
+      unread.rest.erase(0, lineEnd);
       // Blanks and remarks alone are no more rules.
       TextSource probe(unread.rest);
       if (unread.kept && ReadRuleName(probe).endOfFile) return;

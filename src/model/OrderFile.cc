@@ -1,5 +1,8 @@
 #include "model/OrderFile.h"
 
+#include <set>
+#include <string>
+
 #include "model/MakeupWords.h"
 #include "model/ModelFiles.h"
 #include "model/ModelScan.h"
@@ -62,7 +65,7 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
   enum class Section { kEtymonOrtho, kPhonological, kReflexOrtho };
   Section section = Section::kPhonological;
   bool persistent = false;
-  std::size_t notLoaded = 0;
+  std::set<std::string> notLoaded;
   notices.Progress("Loading Order list.");
 
   std::string word = ReadOrderWord(in);
@@ -102,7 +105,7 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
         // When the makeup's reading stopped, most such names are of rules it did not reach:
         // one notice says so at the end rather than a box for each.
         if (model.unreadMakeup.any) {
-          ++notLoaded;
+          notLoaded.insert(cut);
         } else {
           notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
                                        "but not in Makeup.  Edit Makeup or Order",
@@ -124,10 +127,11 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
       persistent = false;
     }
   }
-  if (notLoaded > 0) {
+  if (!notLoaded.empty()) {
     const UnreadMakeup& unread = model.unreadMakeup;
-    notices.Notice({"The order names " + std::to_string(notLoaded) +
-                        (notLoaded == 1 ? " rule" : " rules") + " that the makeup did not load",
+    const std::size_t n = notLoaded.size();
+    notices.Notice({"The order names " + std::to_string(n) + (n == 1 ? " rule" : " rules") +
+                        " that the makeup did not load",
                     "(its reading stopped after " + std::to_string(unread.rulesRead) +
                         (unread.rulesRead == 1 ? " rule" : " rules") + ").",
                     "They stay in the order and are saved with it, but the runs",

@@ -122,7 +122,7 @@ TEST_F(LoadModelTest, WhatWasReadBeforeAFaultStaysLoaded) {
   EXPECT_TRUE(unread.kept);
   EXPECT_EQ(unread.rulesRead, 2u);
   EXPECT_EQ(unread.lastRule, "B2");
-  EXPECT_EQ(unread.rest, "\r\nC3  \r\nA:  +cons(*) \r\n1:  -cons(*) \r\nEND C3\r\n");
+  EXPECT_EQ(unread.rest, "C3  \r\nA:  +cons(*) \r\n1:  -cons(*) \r\nEND C3\r\n");
 }
 
 TEST_F(LoadModelTest, ProgressLinesScrollOnTheLeftWhileTheMemoryBoxStays) {

@@ -144,7 +144,7 @@ TEST_F(OrderFile, WhenTheMakeupWasNotReadWholeOneNoticeNamesTheRulesItLacks) {
   ReadOrderText("devoice lenition gone devoice", 1);
   EXPECT_EQ(Read(), (Lists{{}, {"DEVOICE", "LENITION", "GONE", "DEVOICE"}, {}, {}}));
   const std::string box = t.keys.ScreensAtKeys()[0].Text();
-  for (const char* said : {"The order names 3 rules that the makeup did not load",
+  for (const char* said : {"The order names 2 rules that the makeup did not load",
                            "(its reading stopped after 2 rules).", "They stay in the order"})
     EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
   EXPECT_EQ(box.find("appears in Order list"), std::string::npos);

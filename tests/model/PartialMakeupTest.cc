@@ -70,10 +70,11 @@ TEST_F(PartialMakeup, ARuleReadWholeIsSavedWithTheRestOfTheFileAsItWas) {
     EXPECT_EQ(unread.lastRule, "FIRST");
 
     ASSERT_FALSE(Save("T.MAK"));
-    EXPECT_EQ(t.dir.Read("T.MAK"), c.written + kRest);
+    // The line end of the END line is the writer's own.
+    EXPECT_EQ(t.dir.Read("T.MAK"), c.written + kRest.substr(2));
     // Under a new name the whole makeup goes too.
     ASSERT_FALSE(Save("NEW.MAK"));
-    EXPECT_EQ(t.dir.Read("NEW.MAK"), c.written + kRest);
+    EXPECT_EQ(t.dir.Read("NEW.MAK"), c.written + kRest.substr(2));
 
     // The order keeps the rules the makeup did not load, and its save writes them back.
     ASSERT_FALSE(SaveOrder(t.world));
