@@ -13,17 +13,22 @@ grep -q '^A:  +syllabic(\*) +lwo(\*)' "$E2E_DIR/SPANISH.MAK" || { echo "FAIL: no
 cp "$E2E_DIR/SPANISH.MAK" "$E2E_DIR/makeup.before"
 cp "$E2E_DIR/SPANISH.ORD" "$E2E_DIR/order.before"
 
+# Enter on SPANISH in the Choose Model menu: the reading stops, and says so.
+open_model_read_in_part() {
+  e2e_keys Enter
+  e2e_wait_for 'Feature name "LWO" in rule "A_RAISE"'
+  e2e_keys Space
+  e2e_wait_for "The order names 27 rules that the makeup did not load"
+  e2e_keys Space
+  e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+}
+
 e2e_start
 e2e_wait_for "KIRVO"
 e2e_keys Space
 e2e_keys Space
 e2e_wait_for "SPANISH    A  M  O  P  S"
-e2e_keys Enter
-e2e_wait_for 'Feature name "LWO" in rule "A_RAISE"'
-e2e_keys Space
-e2e_wait_for "The order names 27 rules that the makeup did not load"
-e2e_keys Space
-e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+open_model_read_in_part
 
 # One rule in the makeup editor; Alt+S says how much was read, then asks as ever.
 e2e_keys m
@@ -47,12 +52,7 @@ cmp -s "$E2E_DIR/SPANISH.ORD" "$E2E_DIR/order.before" || { echo "FAIL: order cha
 e2e_expect_no_temporary_files
 
 # The feature the rule names given to the alphabet at its end, and the alphabet saved.
-e2e_keys Enter
-e2e_wait_for 'Feature name "LWO" in rule "A_RAISE"'
-e2e_keys Space
-e2e_wait_for "The order names 27 rules that the makeup did not load"
-e2e_keys Space
-e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
+open_model_read_in_part
 e2e_keys a
 e2e_wait_for "cons     =====+++++++"
 e2e_keys PgDn IC
