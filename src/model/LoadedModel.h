@@ -22,6 +22,7 @@
 namespace kirvo {
 
 struct FeatureNameList;
+struct RuleBeingEdited;
 
 struct TokenNode {
   uint8_t code;
@@ -106,6 +107,7 @@ class LoadedModel {
   UnsavedChanges makeupChanges_, orderChanges_;
   bool countChanges_ = false;  // from the end of loading to the release of the rules
   const FeatureNameList* ruleFeatureNames_ = nullptr;
+  RuleBeingEdited* ruleBeingEdited_ = nullptr;
 
  public:
   // Read-only views of the state above, read as plain fields by the engine's and the
@@ -130,6 +132,8 @@ class LoadedModel {
   // While the alphabet editor changes the alphabet: the feature names the rules' codes refer
   // to, until they are carried over to the alphabet it leaves. None: the alphabet's own.
   const FeatureNameList* const& RuleFeatureNames = ruleFeatureNames_;
+  // While the rule-line editor has a rule open: that rule and its tables (model/LineTables).
+  RuleBeingEdited* const& RuleInEditor = ruleBeingEdited_;
 
   // ---- Lifecycle
 
@@ -149,6 +153,8 @@ class LoadedModel {
   void OrderSaved() { orderChanges_.Clear(); }
   // See RuleFeatureNames; the list must live until it is set back to none.
   void SetRuleFeatureNames(const FeatureNameList* names) { ruleFeatureNames_ = names; }
+  // See RuleInEditor; the record must live until it is set back to none.
+  void SetRuleInEditor(RuleBeingEdited* edit) { ruleBeingEdited_ = edit; }
 
   // ---- Rules
 

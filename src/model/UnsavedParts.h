@@ -1,5 +1,6 @@
 #pragma once
 // Which of the files of the model in memory it no longer matches.
+#include "model/LineTables.h"
 #include "model/World.h"
 
 namespace kirvo {
@@ -11,8 +12,11 @@ struct UnsavedParts {
   bool Any() const { return alphabet || makeup || order; }
 };
 
+// The rules count as unsaved too while the rule-line editor holds edits of one.
 inline UnsavedParts UnsavedPartsOf(const World& world) {
-  return {world.alphabet.unsaved.Any(), world.model.MakeupChanges.Any(),
+  const RuleBeingEdited* edit = world.model.RuleInEditor;
+  return {world.alphabet.unsaved.Any(),
+          world.model.MakeupChanges.Any() || (edit != nullptr && edit->Changed()),
           world.model.OrderChanges.Any()};
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/AlphabetFile.h"
+#include "model/LineTables.h"
 #include "model/MakeupWriter.h"
 #include "model/ModelFiles.h"
 #include "model/OrderFile.h"
@@ -72,6 +73,9 @@ void DrawQuestion(World& world, GivingUp why, UnsavedParts parts) {
     if (parts.*p.unsaved)
       line("     " + std::string(p.name) + "  " + ModelFileName(world.catalogue, p.file));
   }
+  const RuleBeingEdited* edit = world.model.RuleInEditor;
+  if (parts.makeup && edit != nullptr && edit->Changed())
+    line("       with rule " + edit->rule->name.str() + " as it is being edited");
   line(Consequence(why));
   line("");
   line("    Press...");
@@ -122,6 +126,9 @@ bool Saved(World& world, const std::optional<FileError>& error) {
 bool SaveParts(World& world, UnsavedParts parts) {
   if (parts.alphabet && !Saved(world, WriteAlphabetFile(world))) return false;
   if (parts.makeup) {
+    // The rule open in the rule-line editor goes in as it stands.
+    if (RuleBeingEdited* edit = world.model.RuleInEditor; edit != nullptr && edit->Changed())
+      edit->Incorporate(world.model);
     ShowUnreadMakeup(world);
     const UnreadMakeup& unread = world.model.unreadMakeup;
     // The box has said that NAME.MAK cannot be saved over.
