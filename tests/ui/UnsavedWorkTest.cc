@@ -11,6 +11,7 @@
 #include "support/NumberedHelp.h"
 #include "support/TestWorld.h"
 #include "ui/AnyKey.h"
+#include "ui/UnreadMakeupBox.h"
 #include "ui/UnsavedWork.h"
 
 namespace kirvo::testing {
@@ -165,6 +166,20 @@ TEST_F(UnsavedWork, AMakeupNotReadWholeIsSavedWithItsRestOrNotAtAll) {
       << AtKey(3).Text();
   EXPECT_NE(t.dir.Read("SPANISH.MAK").find("END A"), std::string::npos);
   EXPECT_TRUE(t.model.MakeupChanges.Any());
+}
+
+TEST_F(UnsavedWork, TheBoxOfAMakeupNotReadWholeHasItsHelpAndNothingElseShowsIt) {
+  WriteNumberedHelpFile(t.dir);
+  ShowUnreadMakeup(t.world);  // read whole: no box, no key
+  t.model.unreadMakeup = {true, 0, {}, false, {}};
+  t.keys.Script("<F1><Space><Enter>");
+  ShowUnreadMakeup(t.world);
+  EXPECT_EQ(t.keys.KeysLeft(), 0u);
+  EXPECT_NE(AtKey(0).Text().find("SPANISH.MAK could not be read, so no rule of it is in memory."),
+            std::string::npos)
+      << AtKey(0).Text();
+  EXPECT_EQ(HelpTopicShown(AtKey(1)), 40);
+  EXPECT_NE(AtKey(2).Text().find("Save the makeup under a new name."), std::string::npos);
 }
 
 TEST_F(UnsavedWork, AnInterruptAsksBeforeTheProgramEndsAndTheScreenGoesOnIfTheUserGoesBack) {
