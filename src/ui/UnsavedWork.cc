@@ -75,7 +75,7 @@ void DrawQuestion(World& world, GivingUp why, UnsavedParts parts) {
   }
   const RuleBeingEdited* edit = world.model.RuleInEditor;
   if (parts.makeup && edit != nullptr && edit->Changed())
-    line("       with rule " + edit->rule->name.str() + " as it is being edited");
+    line("       and the rule being edited, " + edit->rule->name.str());
   line(Consequence(why));
   line("");
   line("    Press...");

@@ -175,7 +175,7 @@ TEST_F(RuleLineEditorTest, AnInterruptAsksAboutTheOpenRuleAndSavesItAsItStands) 
     const std::string screen = t.keys.ScreensAtKeys()[i].Text();
     if (screen.find("CAUTION:") == std::string::npos) continue;
     ++questions;
-    EXPECT_NE(screen.find("with rule R_ONE as it is being edited"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("and the rule being edited, R_ONE"), std::string::npos) << screen;
   }
   EXPECT_EQ(questions, 2);
   const std::string saved = t.dir.Read("LATIN.MAK");
