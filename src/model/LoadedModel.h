@@ -254,6 +254,24 @@ class LoadedModel {
   }
 };
 
+// For as long as it lives the model holds the value through one of its setters above
+// (SetRuleFeatureNames, SetRuleInEditor), and none afterwards, however the scope is left.
+template <typename T>
+class HeldByModel {
+ public:
+  HeldByModel(LoadedModel& model, void (LoadedModel::*set)(T*), T& value)
+      : model_(model), set_(set) {
+    (model_.*set_)(&value);
+  }
+  ~HeldByModel() { (model_.*set_)(nullptr); }
+  HeldByModel(const HeldByModel&) = delete;
+  HeldByModel& operator=(const HeldByModel&) = delete;
+
+ private:
+  LoadedModel& model_;
+  void (LoadedModel::*set_)(T*);
+};
+
 // Puts a node with the code at the front of the list: lists are built front-first.
 TokenNode* PushToken(LoadedModel& model, TokenNode*& list, uint8_t code);
 // Moves the codes of source onto the front of destination one by one, so a line collected in

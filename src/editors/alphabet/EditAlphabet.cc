@@ -20,20 +20,6 @@ namespace kirvo {
 
 namespace {
 
-// For as long as it lives the rules' feature codes are read by the names in the list.
-class RulesCodedAgainst {
- public:
-  RulesCodedAgainst(LoadedModel& model, const FeatureNameList& names) : model_(model) {
-    model_.SetRuleFeatureNames(&names);
-  }
-  ~RulesCodedAgainst() { model_.SetRuleFeatureNames(nullptr); }
-  RulesCodedAgainst(const RulesCodedAgainst&) = delete;
-  RulesCodedAgainst& operator=(const RulesCodedAgainst&) = delete;
-
- private:
-  LoadedModel& model_;
-};
-
 class AlphabetEditor {
  public:
   AlphabetEditor(World& world, const CharacterChooser& chooseCharacter)
@@ -169,7 +155,8 @@ void EditAlphabet(World& world, const CharacterChooser& chooseCharacter) {
   // over, a save of them (before the program ends) names their features from this list.
   const FeatureNameList codedAgainst = FeatureNamesOf(world.alphabet);
   {
-    const RulesCodedAgainst whileEditing(world.model, codedAgainst);
+    const HeldByModel<const FeatureNameList> whileEditing(
+        world.model, &LoadedModel::SetRuleFeatureNames, codedAgainst);
     AlphabetEditor(world, chooseCharacter).Run();
   }
   LoadingScreen notices(world);

@@ -11,24 +11,6 @@
 
 namespace kirvo {
 
-namespace {
-
-// For as long as it lives the model knows of the open rule.
-class RuleInEditor {
- public:
-  RuleInEditor(LoadedModel& model, RuleBeingEdited& edit) : model_(model) {
-    model_.SetRuleInEditor(&edit);
-  }
-  ~RuleInEditor() { model_.SetRuleInEditor(nullptr); }
-  RuleInEditor(const RuleInEditor&) = delete;
-  RuleInEditor& operator=(const RuleInEditor&) = delete;
-
- private:
-  LoadedModel& model_;
-};
-
-}  // namespace
-
 RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged) {
   // A hand-written line the tables cannot hold would be lost on the way back.
   if (const TableFit fit = CheckTableFit(*edit.rule); fit != TableFit::kFits) {
@@ -45,7 +27,7 @@ RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, bool& nameChanged)
     ReportSignFault(world, found);
   // An interrupt meanwhile asks about these edits too.
   RuleBeingEdited open{edit.rule, &session.state.tables, session.state.tables, edit.existing};
-  const RuleInEditor inEditor(world.model, open);
+  const HeldByModel<RuleBeingEdited> inEditor(world.model, &LoadedModel::SetRuleInEditor, open);
   while (!session.end) {
     ShowRule(world, session.state, edit.rule->name.view());
     HandleRuleLineKey(session, WaitForAnyKey(world));
