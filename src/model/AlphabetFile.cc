@@ -99,12 +99,20 @@ void LoadAlphabet(World& world, ModelNotices& notices) {
   if (!world.catalogue.Current().hasAlphabet || !ReadAlphabetFile(world, notices))
     DefaultAlphabet(world.alphabet, world.catalogue.Current().name.view());
   FillWorkingCopies(world.alphabet);
+  world.alphabet.unsaved.Clear();
 }
 
 std::optional<FileError> WriteAlphabetFile(World& world) {
-  auto error = world.directory.Save(
-      AlfName(world), AlphabetRecords(world.alphabet, world.catalogue.ModelName.view()));
-  if (!error) world.session.RescanModels = true;
+  return WriteAlphabetFile(world, world.catalogue.ModelName.view());
+}
+
+std::optional<FileError> WriteAlphabetFile(World& world, std::string_view modelName) {
+  const std::string file = ModelFileName(modelName, ModelFile::kAlphabet);
+  auto error = world.directory.Save(file, AlphabetRecords(world.alphabet, modelName));
+  if (error) return error;
+  world.session.RescanModels = true;
+  // Saved under another name, the edits are in that model's file, not in this one's.
+  if (file == AlfName(world)) world.alphabet.unsaved.Clear();
   return error;
 }
 

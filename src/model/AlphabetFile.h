@@ -43,7 +43,11 @@ bool ReadAlphabetFile(World& world, ModelNotices& notices);
 void LoadAlphabet(World& world, ModelNotices& notices);
 
 // Writes the working copies to NAME.ALF through a temporary file; on success the
-// catalogue is marked for a rescan. The caller shows a failure with ShowFileError.
+// catalogue is marked for a rescan, and the alphabet is no longer unsaved. The caller shows
+// a failure with ShowFileError.
 std::optional<FileError> WriteAlphabetFile(World& world);
+// The same under another model's name (that name in the first record too); the alphabet
+// stays unsaved unless the name is the model's own.
+std::optional<FileError> WriteAlphabetFile(World& world, std::string_view modelName);
 
 }  // namespace kirvo

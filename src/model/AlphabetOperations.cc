@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "model/DefaultAlphabet.h"
+
 namespace kirvo {
 
 namespace {
@@ -35,6 +37,7 @@ void StoreLetters(Alphabet& alphabet, std::string_view letters) {
 
 void Changed(Alphabet& alphabet) {
   ++alphabet.revision;
+  alphabet.unsaved.Count();
 }
 
 }  // namespace
@@ -147,6 +150,12 @@ int FindFeatureName(const Alphabet& alphabet, std::string_view name) {
   for (int f = 1; f <= Featmax(alphabet); ++f)
     if (alphabet.FeatureName(f).view() == name) return f;
   return 0;
+}
+
+void UseDefaultAlphabet(Alphabet& alphabet, std::string_view modelName) {
+  DefaultAlphabet(alphabet, modelName);
+  FillWorkingCopies(alphabet);
+  alphabet.unsaved.Count();
 }
 
 }  // namespace kirvo

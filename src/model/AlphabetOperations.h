@@ -40,4 +40,8 @@ bool SwapFeatureWithNext(Alphabet& alphabet, int feature);
 // The feature number of a name (byte for byte), 0 when there is none.
 int FindFeatureName(const Alphabet& alphabet, std::string_view name);
 
+// The built-in alphabet in the working copies, as an edit: what the editor falls back to when
+// the last letter or feature goes.
+void UseDefaultAlphabet(Alphabet& alphabet, std::string_view modelName);
+
 }  // namespace kirvo

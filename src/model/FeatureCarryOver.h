@@ -3,18 +3,12 @@
 // alphabet has moved, renamed, inserted or deleted features, the rules in memory are carried
 // over to it by name, so that no later run derives words with features that are not the ones
 // the rules were written with.
-#include <array>
-
+#include "model/FeatureNameList.h"
 #include "model/Model.h"
-#include "platform/BoundedString.h"
 
 namespace kirvo {
 
-// The feature names of an alphabet, rows 1..count (count = clamp(featmax, 0, 23)); [0] unused.
-struct FeatureNameList {
-  int count = 0;
-  std::array<BoundedString<8>, kAlphabetRows> names;
-};
+// The feature names of the alphabet as it is now.
 FeatureNameList FeatureNamesOf(const Alphabet& alphabet);
 
 // Carries the rules in memory over from the alphabet they were coded against (`before`) to

@@ -241,4 +241,11 @@ void StoreLineTables(LoadedModel& model, const RuleRecord* rule, const LineTable
   model.ReplaceLines(rule, ifList, thenList);
 }
 
+void RuleBeingEdited::Incorporate(LoadedModel& model) {
+  StoreLineTables(model, rule, *tables);
+  if (!linked) model.LinkRule(rule);
+  loaded = *tables;
+  linked = true;
+}
+
 }  // namespace kirvo

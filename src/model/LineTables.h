@@ -34,6 +34,7 @@ struct LineTables {
   LineTable IfTable{};
   LineTable ThenTable{};
   int IfCount = 0;  // IF-lines, in rows 1..IfCount
+  friend bool operator==(const LineTables&, const LineTables&) = default;
 };
 
 // What the cell of the row holds, by its place in the line's kind and, for a location, by
@@ -69,5 +70,19 @@ std::vector<uint8_t> LoadLineTables(const RuleRecord& rule, LineTables& tables);
 // New token lists built from the tables become the rule's lines (through the model, so that
 // its revision is bumped).
 void StoreLineTables(LoadedModel& model, const RuleRecord* rule, const LineTables& tables);
+
+// The rule the rule-line editor has open. Its edits are in the editor's tables, no part of the
+// model until they are incorporated, but unsaved work all the same: whatever saves the makeup
+// before the program ends incorporates them first.
+struct RuleBeingEdited {
+  const RuleRecord* rule = nullptr;
+  const LineTables* tables = nullptr;  // the editor's, as the user has made them
+  LineTables loaded;                   // as they were loaded from the rule
+  bool linked = false;                 // a rule of RuleList; false: a new rule
+
+  bool Changed() const { return !linked || *tables != loaded; }
+  // The tables become the rule's lines, and a new rule joins RuleList.
+  void Incorporate(LoadedModel& model);
+};
 
 }  // namespace kirvo

@@ -23,6 +23,7 @@ void LoadModel(World& world, ModelNotices& notices) {
   }
   model.ClearOrderLists();
   if (entry.hasOrder) LoadOrder(world, notices);
+  model.MarkAsLoaded();
 }
 
 }  // namespace kirvo

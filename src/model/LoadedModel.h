@@ -9,14 +9,20 @@
 // on changed only through it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/UnsavedChanges.h"
 #include "platform/Arena.h"
 #include "platform/BoundedString.h"
 
 namespace kirvo {
+
+struct FeatureNameList;
+struct RuleBeingEdited;
 
 struct TokenNode {
   uint8_t code;
@@ -47,11 +53,30 @@ struct OrderList {
 };
 
 // A feature that a rule used and the alphabet no longer has: MARK stands in its place until
-// the alphabet has the name again, the rule is edited or the model is released.
+// the alphabet has the name again, the rule is edited or the model is released. The makeup
+// writer writes the name, not MARK, so a save keeps what the rule said.
 struct LostFeature {
   const RuleRecord* rule = nullptr;
-  BoundedString<8> name;
+  BoundedString<255> name;
   std::vector<const TokenNode*> nodes;  // where MARK now stands
+  // Named so in the makeup file and missing from the alphabet when the rule was read, rather
+  // than lost by an edit of the alphabet: the loading check has said so, and the runs go on
+  // as they always did with such a rule.
+  bool fromFile = false;
+};
+
+// What the makeup file holds beyond the rules in memory, when a fatal loading check stopped
+// the reading with more of the file unread (or the file could not be read at all).
+struct UnreadMakeup {
+  bool any = false;
+  std::size_t rulesRead = 0;
+  std::string lastRule;  // the name of the rule the reading stopped in or after
+  // When the reading stopped after a rule read whole: the bytes after its END line, which a save
+  // writes back unchanged after the rules. Otherwise (it stopped inside a rule, whose rest cannot
+  // be joined to what memory holds of it, or the file could not be read) no save may go over the
+  // file.
+  bool kept = false;
+  std::string rest;
 };
 
 // Everything built for one loaded model lives in its arena and is dropped with it.
@@ -66,6 +91,8 @@ class LoadedModel {
   // The rule being loaded, written or edited; the operations clear it when its rule leaves.
   const RuleRecord* CurrentRule = nullptr;
   bool MakeupLoadAborted = false;
+  // Set by the makeup reader; cleared with the rules.
+  UnreadMakeup unreadMakeup;
 
  private:
   const RuleRecord* ruleList_ = nullptr;
@@ -75,6 +102,12 @@ class LoadedModel {
   // The linked rules by name, in the byte order of RuleList; each key views its rule's name.
   std::map<std::string_view, const RuleRecord*> byName_;
   std::vector<LostFeature> lostFeatures_;
+  // Records of the rules the order names and RuleList lacks, by name.
+  std::map<std::string, const RuleRecord*, std::less<>> notLoaded_;
+  UnsavedChanges makeupChanges_, orderChanges_;
+  bool countChanges_ = false;  // from the end of loading to the release of the rules
+  const FeatureNameList* ruleFeatureNames_ = nullptr;
+  RuleBeingEdited* ruleBeingEdited_ = nullptr;
 
  public:
   // Read-only views of the state above, read as plain fields by the engine's and the
@@ -92,6 +125,15 @@ class LoadedModel {
   const uint64_t& revision = revision_;
   // In the order they were lost; one entry per rule and feature name.
   const std::vector<LostFeature>& LostFeatures = lostFeatures_;
+  // Whether the rules and the order differ from NAME.MAK and NAME.ORD: counted by the
+  // operations below once the model is loaded, cleared by a save.
+  const UnsavedChanges& MakeupChanges = makeupChanges_;
+  const UnsavedChanges& OrderChanges = orderChanges_;
+  // While the alphabet editor changes the alphabet: the feature names the rules' codes refer
+  // to, until they are carried over to the alphabet it leaves. None: the alphabet's own.
+  const FeatureNameList* const& RuleFeatureNames = ruleFeatureNames_;
+  // While the rule-line editor has a rule open: that rule and its tables (model/LineTables).
+  RuleBeingEdited* const& RuleInEditor = ruleBeingEdited_;
 
   // ---- Lifecycle
 
@@ -99,9 +141,20 @@ class LoadedModel {
   // Drops rules and order lists back to the mark.
   void Release();
   // Forgets every rule and order node without giving their memory back (the Rule Trace
-  // keeps copies of what it needs, and the arena goes with the model).
+  // keeps copies of what it needs, and the arena goes with the model). Nothing is unsaved
+  // afterwards, and nothing counts until the next MarkAsLoaded.
   void ReleaseRules();
   void ClearOrderLists();
+  // Loading has ended: memory holds what the files hold, and every change from here on is
+  // counted as unsaved.
+  void MarkAsLoaded();
+  // The rules (the order) in memory are what NAME.MAK (NAME.ORD) now holds.
+  void MakeupSaved() { makeupChanges_.Clear(); }
+  void OrderSaved() { orderChanges_.Clear(); }
+  // See RuleFeatureNames; the list must live until it is set back to none.
+  void SetRuleFeatureNames(const FeatureNameList* names) { ruleFeatureNames_ = names; }
+  // See RuleInEditor; the record must live until it is set back to none.
+  void SetRuleInEditor(RuleBeingEdited* edit) { ruleBeingEdited_ = edit; }
 
   // ---- Rules
 
@@ -136,6 +189,11 @@ class LoadedModel {
   void LoseFeature(const RuleRecord* rule, std::string_view name, const TokenNode* node);
   // The lost entry `index` is found again: its nodes get the feature code, and it goes.
   void RestoreLostFeature(std::size_t index, uint8_t featureCode);
+  // The makeup reader stored MARK at the node for a feature the alphabet lacks: the name is
+  // kept (in lower case) as a lost feature from the file.
+  void KeepUnknownFeature(const RuleRecord* rule, std::string_view name, const TokenNode* node);
+  // Whether a feature the rules use was lost by an edit of the alphabet (see LostFeature).
+  bool AnyFeatureLostToAlphabet() const;
 
   // ---- Order lists
 
@@ -159,6 +217,11 @@ class LoadedModel {
   bool MarkPersistent(const OrderNode* phonological);
   // Removes the first mark of the rule in PersistentList; false when it has none.
   bool UnmarkPersistent(const RuleRecord* rule);
+  // The record an order entry takes for a name that RuleList lacks (a rule the stopped makeup
+  // did not reach, a rule deleted, a name spelt otherwise): one record per name, with no
+  // lines, outside RuleList, so that the entry stays in the order and is written back. A rule
+  // without IF-lines never applies, so the runs leave it out.
+  const RuleRecord* RuleNotLoaded(std::string_view name);
 
  private:
   // Every record and node was made here, unconst; outside they are seen const only.
@@ -181,7 +244,32 @@ class LoadedModel {
   static void Exchange(OrderList& list, const OrderNode* a);
   void Renumber();
   void ForgetLostFeatures(const RuleRecord* rule);
+  bool InOrder(const RuleRecord* rule) const;
   void Changed() { ++revision_; }
+  void MakeupChanged() {
+    if (countChanges_) makeupChanges_.Count();
+  }
+  void OrderChanged() {
+    if (countChanges_) orderChanges_.Count();
+  }
+};
+
+// For as long as it lives the model holds the value through one of its setters above
+// (SetRuleFeatureNames, SetRuleInEditor), and none afterwards, however the scope is left.
+template <typename T>
+class HeldByModel {
+ public:
+  HeldByModel(LoadedModel& model, void (LoadedModel::*set)(T*), T& value)
+      : model_(model), set_(set) {
+    (model_.*set_)(&value);
+  }
+  ~HeldByModel() { (model_.*set_)(nullptr); }
+  HeldByModel(const HeldByModel&) = delete;
+  HeldByModel& operator=(const HeldByModel&) = delete;
+
+ private:
+  LoadedModel& model_;
+  void (LoadedModel::*set_)(T*);
 };
 
 // Puts a node with the code at the front of the list: lists are built front-first.

@@ -4,10 +4,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/AvailableMemory.h"
 #include "model/MakeupWords.h"
 #include "model/ModelFiles.h"
+#include "model/NameCharacters.h"
 #include "model/TokenCodes.h"
 #include "platform/LetterCase.h"
 
@@ -42,6 +45,10 @@ namespace {
 using Word = MakeupWord;
 using Following = std::optional<Word>;  // the token after a line, when the parser read it
 
+// So much of a file beyond a stopped reading is kept for the next save; a file that holds
+// more cannot be saved over.
+constexpr std::size_t kMaxUnreadKept = std::size_t{64} << 20;
+
 bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -68,7 +75,9 @@ class MakeupReader {
   void Run() {
     model_.MakeupLoadAborted = false;
     model_.CurrentRule = nullptr;
+    model_.unreadMakeup = {};
     notices_.BeginRules();
+    std::size_t rulesRead = 0;
     for (;;) {
       Word name = RuleName();
       if (name == kEndOfFileWord) break;
@@ -77,14 +86,53 @@ class MakeupReader {
       if (!model_.InsertRuleSorted(rule))
         notices_.Lines({"WARNING:  RULE \"" + name.text + "\" DUPLICATED!"});
       model_.CurrentRule = rule;
-      ReadRuleBody(*rule);
-      if (in_.AtEnd() || model_.MakeupLoadAborted) break;
+      ++rulesRead;
+      const bool whole = ReadRuleBody(*rule);
+      if (in_.AtEnd()) break;
+      if (model_.MakeupLoadAborted) {
+        KeepUnread(rulesRead, name.text, whole);
+        break;
+      }
     }
     notices_.EndRules();
     model_.NumberRules();
   }
 
  private:
+  // ---- a reading that stops before the end of the file
+
+  // What the file holds beyond the rule just read, so that no save drops it: the bytes after
+  // a rule read whole are kept as they are, to be written back after the rules.
+  void KeepUnread(std::size_t rulesRead, const std::string& lastRule, bool whole) {
+    UnreadMakeup unread{true, rulesRead, lastRule, false, {}};
+    if (whole) {
+      // The character that ended the closing name was taken with it.
+      const int last = in_.LastTaken();
+      if (last >= 0 &&
+          !IsRuleNameCharacter(static_cast<uint8_t>(UpperCaseChar(static_cast<char>(last)))))
+        unread.rest += static_cast<char>(last);
+      unread.kept = true;
+      for (int c = in_.Get(); c >= 0; c = in_.Get()) {
+        if (unread.rest.size() >= kMaxUnreadKept) {
+          unread.kept = false;
+          unread.rest.clear();
+          break;
+        }
+        unread.rest += static_cast<char>(c);
+      }
+      // The line end of the END line is the writer's own.
+      const std::size_t lineEnd = unread.rest.starts_with("\r\n") ? 2
+                                  : unread.rest.starts_with('\n') || unread.rest.starts_with('\r')
+                                      ? 1
+                                      : 0;
+      unread.rest.erase(0, lineEnd);
+      // Blanks and remarks alone are no more rules.
+      TextSource probe(unread.rest);
+      if (unread.kept && ReadRuleName(probe).endOfFile) return;
+    }
+    model_.unreadMakeup = std::move(unread);
+  }
+
   // ---- messages
 
   std::string Name() const {
@@ -131,13 +179,31 @@ class MakeupReader {
     return std::nullopt;
   }
 
-  // An unknown feature is reported; MARK stands in its place so the line keeps its shape.
-  uint8_t FeatureCode(std::string_view name) {
-    if (auto f = FindFeature(name)) return code::Feature(*f);
+  // An unknown feature is reported; MARK stands in its place so the line keeps its shape,
+  // and the name is kept for the writer, so that a save writes the rule as the file had it.
+  void PushFeature(TokenNode*& list, std::string_view name) {
+    if (auto f = FindFeature(name)) return Push(list, code::Feature(*f));
     Fatal({3, false},
           {"Feature name \"" + std::string(name) + "\" in rule \"" + Name() + "\"",
            "is not found in Alphabet.", "Edit Alphabet or Makeup so they agree on feature names."});
-    return code::kMark;
+    Push(list, code::kMark);
+    unknown_.push_back({list, std::string(name)});
+  }
+
+  // MoveTokens; an unknown feature recorded at a node of source follows its code.
+  void Move(TokenNode*& source, TokenNode*& destination) {
+    std::vector<const TokenNode*> from;
+    if (!unknown_.empty())
+      for (const TokenNode* n = source; n != nullptr; n = n->next) from.push_back(n);
+    MoveTokens(model_, source, destination);
+    // Source's head was pushed first, so node i of source is node n - 1 - i of destination.
+    for (UnknownFeature& u : unknown_) {
+      const auto at = std::find(from.begin(), from.end(), u.node);
+      if (at == from.end()) continue;
+      const TokenNode* moved = destination;
+      for (auto i = from.end() - at - 1; i > 0; --i) moved = moved->next;
+      u.node = moved;
+    }
   }
 
   void InvalidLocation(const Word& w) {
@@ -161,7 +227,7 @@ class MakeupReader {
     } else if (t[0] == '+' || t[0] == '-') {
       Push(list, code::kSearch);
       Push(list, t[0] == '+' ? code::kPlus : code::kMinus);
-      Push(list, FeatureCode(std::string_view(t).substr(1)));
+      PushFeature(list, std::string_view(t).substr(1));
     } else {
       InvalidLocation(w);
       Push(list, code::kRelative);
@@ -175,7 +241,7 @@ class MakeupReader {
     Push(list, code::kConstant);
     for (;;) {
       Push(list, item.text[0] == '+' ? code::kPlus : code::kMinus);
-      Push(list, FeatureCode(std::string_view(item.text).substr(1)));
+      PushFeature(list, std::string_view(item.text).substr(1));
       Location(list, Token());
       Word next = Token();
       // A label has at most two characters; a THEN label above 99 is all digits. Neither can
@@ -188,7 +254,7 @@ class MakeupReader {
 
   void Alpha(TokenNode*& list, const Word& first) {
     Push(list, code::kAlpha);
-    Push(list, FeatureCode(first.text));
+    PushFeature(list, first.text);
     Location(list, Token());
     Word relation = Token();
     uint8_t r;
@@ -203,7 +269,7 @@ class MakeupReader {
       r = LastPushed(list);
     }
     Push(list, r);
-    Push(list, FeatureCode(Token().text));
+    PushFeature(list, Token().text);
     Location(list, Token());
   }
 
@@ -220,7 +286,7 @@ class MakeupReader {
            "(Press any key to continue.)"});
       Push(list, code::kCount);
     }
-    Push(list, FeatureCode(std::string_view(sign.text).substr(1)));
+    PushFeature(list, std::string_view(sign.text).substr(1));
     Location(list, Token());
     Location(list, Token());
     Word comparison = Token();
@@ -318,18 +384,20 @@ class MakeupReader {
 
   // ---- one rule
 
-  void ReadRuleBody(const RuleRecord& rule) {
+  // True when the rule was read up to its END and the closing name that matches it.
+  bool ReadRuleBody(const RuleRecord& rule) {
     TokenNode* ifLine = nullptr;
     TokenNode* thenLines = nullptr;
     // The lines go to the rule, which is in the model already, whole at the end.
     TokenNode* ruleIf = nullptr;
     TokenNode* ruleThen = nullptr;
     referenced_.fill(false);
+    unknown_.clear();
 
     Word token = Token();
     if (!(token == "A")) {
       ExpectedLabel('A', token);
-      return;
+      return false;
     }
     for (char letter = 'A';; ++letter) {
       const int label = letter - 'A' + 1;
@@ -341,7 +409,7 @@ class MakeupReader {
       referenced_[label] = false;
       Push(ifLine, static_cast<uint8_t>(label));
       Following following = IfLine(ifLine, Token());
-      MoveTokens(model_, ifLine, ruleIf);
+      Move(ifLine, ruleIf);
       token = following ? std::move(*following) : Token();
       if (letter == 'Z') {
         if (!(token == "1")) ExpectedLabel(std::nullopt, token);
@@ -377,17 +445,20 @@ class MakeupReader {
       }
     }
 
+    bool whole = false;
     if (token == "END") {
       Word end = RuleName();
-      if (!(end == rule.name.view())) {
+      whole = end == rule.name.view();
+      if (!whole) {
         notices_.Lines(
             {"CAUTION:  In file \"" + ModelFileName(world_.catalogue, ModelFile::kMakeup) + "\",",
              "\"END " + end.text + "\" doesn't match rule-name \"" + Name() + "\".",
              "(Press any key to continue.)"});
       }
     }
-    MoveTokens(model_, thenLines, ruleThen);
+    Move(thenLines, ruleThen);
     model_.ReplaceLines(&rule, ruleIf, ruleThen);
+    for (const UnknownFeature& u : unknown_) model_.KeepUnknownFeature(&rule, u.name, u.node);
 
     for (int label = 1; label <= 26; ++label) {
       if (!referenced_[label]) continue;
@@ -395,6 +466,7 @@ class MakeupReader {
       Fatal({2, true}, {"Label \"" + x + "\" in rule \"" + Name() + "\" appears in a",
                         "Branching-type line, but not heading a line of its own."});
     }
+    return whole;
   }
 
   World& world_;
@@ -403,6 +475,12 @@ class MakeupReader {
   ModelNotices& notices_;
   MemoryGauge memory_;
   std::array<bool, 27> referenced_{};  // by label, 1..26
+  // The unknown features of the rule being read, at the nodes that hold MARK for them.
+  struct UnknownFeature {
+    const TokenNode* node;
+    std::string name;
+  };
+  std::vector<UnknownFeature> unknown_;
 };
 
 }  // namespace
@@ -417,6 +495,8 @@ void LoadMakeup(World& world, ModelNotices& notices) {
   if (!file) {
     notices.FileTrouble(file.Error(), "No rules could be loaded from it.");
     world.model.NumberRules();
+    // A file that is there but could not be read must not be saved over with no rules.
+    if (world.directory.FileExists(name)) world.model.unreadMakeup = {true, 0, {}, false, {}};
     return;
   }
   TextSource source(*file);

@@ -1,8 +1,12 @@
 #include "model/MakeupWriter.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
+#include "model/FeatureNameList.h"
+#include "model/LineDecoder.h"
+#include "model/ModelFiles.h"
 #include "model/ModelScan.h"
 #include "model/TokenCodes.h"
 #include "model/TokenWalker.h"
@@ -20,7 +24,10 @@ constexpr std::string_view kNoComparison = "<>";
 class MakeupWriter {
  public:
   MakeupWriter(World& world, std::string& out, ModelNotices& notices)
-      : world_(world), out_(out), notices_(notices) {}
+      : world_(world), out_(out), notices_(notices) {
+    for (const LostFeature& lost : world.model.LostFeatures)
+      for (const TokenNode* node : lost.nodes) keptNames_[node] = lost.name.view();
+  }
 
   void Run() {
     const RuleRecord* const before = world_.model.CurrentRule;
@@ -62,9 +69,20 @@ class MakeupWriter {
 
   // ---- pieces
 
-  std::string_view Feature(uint8_t c) const {
-    return code::IsFeature(c) ? world_.alphabet.FeatureName(code::FeatureIndex(c)).view()
-                              : std::string_view();
+  // The name of the feature at the line's next feature place. Where MARK stands for a feature
+  // the alphabet lacks, the name the rule had: a save must not turn it into MARK unseen.
+  std::string_view Feature(uint8_t c) {
+    if (placeAt_ < places_.size()) {
+      auto kept = keptNames_.find(places_[placeAt_++]);
+      if (kept != keptNames_.end()) return kept->second;
+    }
+    if (!code::IsFeature(c)) return {};
+    const int index = code::FeatureIndex(c);
+    // While the alphabet is being edited the codes still refer to the alphabet it started with.
+    const FeatureNameList* names = world_.model.RuleFeatureNames;
+    if (names != nullptr && index >= 1)
+      return index <= names->count ? names->names[index].view() : std::string_view();
+    return world_.alphabet.FeatureName(index).view();
   }
   static char Sign(uint8_t c) { return c == code::kPlus ? '+' : '-'; }
   static char LabelLetter(uint8_t c) { return static_cast<char>('A' + c - 1); }
@@ -204,6 +222,11 @@ class MakeupWriter {
   }
 
   void WriteLine(const DecodedLine& line) {
+    // The body names the features in the order the decoder meets their places.
+    places_.clear();
+    placeAt_ = 0;
+    if (!keptNames_.empty())
+      ForEachFeaturePlace(line.first, [this](const TokenNode* node) { places_.push_back(node); });
     std::string body;
     if (line.hasGlosstype) {
       switch (line.glosstype) {
@@ -259,6 +282,9 @@ class MakeupWriter {
   World& world_;
   std::string& out_;
   ModelNotices& notices_;
+  std::unordered_map<const TokenNode*, std::string_view> keptNames_;
+  std::vector<const TokenNode*> places_;  // of the line being written
+  std::size_t placeAt_ = 0;
 };
 
 }  // namespace
@@ -271,10 +297,19 @@ std::string MakeupText(World& world, ModelNotices& notices) {
 
 std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName,
                                          ModelNotices& notices) {
-  auto error = world.directory.Save(fileName, MakeupText(world, notices));
+  std::string name(fileName);
+  UpperCaseString(name);
+  const bool own = name == ModelFileName(world.catalogue, ModelFile::kMakeup);
+  const UnreadMakeup& unread = world.model.unreadMakeup;
+  if (own && unread.any && !unread.kept)
+    return FileError{std::string(fileName), std::string(kUnreadRulesWouldGo)};
+  std::string text = MakeupText(world, notices);
+  if (unread.any) text += unread.rest;
+  auto error = world.directory.Save(fileName, text);
   if (!error) {
     ScanModels(world);
     world.session.RescanModels = true;
+    if (own) world.model.MakeupSaved();
   }
   return error;
 }

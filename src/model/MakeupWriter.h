@@ -16,9 +16,15 @@ namespace kirvo {
 std::string MakeupText(World& world, ModelNotices& notices);
 
 // Writes MakeupText to the named file through a temporary file; on success the catalogue is
-// rescanned at once (and marked for the rescan before the next Choose Model menu). The caller
-// shows a failure with ShowFileError; the old file is intact.
+// rescanned at once (and marked for the rescan before the next Choose Model menu), and, when it
+// is the model's own NAME.MAK, the rules are no longer unsaved. When the reading of NAME.MAK
+// stopped with more of it unread, what was kept of the rest is written after the rules; when
+// nothing could be kept, NAME.MAK itself is refused (kUnreadRulesWouldGo) and only another
+// file may be written. The caller shows a failure with ShowFileError; the old file is intact.
 std::optional<FileError> WriteMakeupFile(World& world, std::string_view fileName,
                                          ModelNotices& notices);
+
+inline constexpr std::string_view kUnreadRulesWouldGo =
+    "It holds rules that were not read; saving over it would lose them.";
 
 }  // namespace kirvo

@@ -16,7 +16,18 @@ void LoadedModel::ReleaseRules() {
   byName_.clear();
   CurrentRule = nullptr;
   lostFeatures_.clear();
+  notLoaded_.clear();
+  unreadMakeup = {};
   ClearOrderLists();
+  countChanges_ = false;
+  makeupChanges_.Clear();
+  orderChanges_.Clear();
+}
+
+void LoadedModel::MarkAsLoaded() {
+  makeupChanges_.Clear();
+  orderChanges_.Clear();
+  countChanges_ = true;
 }
 
 const RuleRecord* LoadedModel::CreateRule(std::string_view name, const TokenNode* ifLines,

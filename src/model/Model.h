@@ -9,6 +9,7 @@
 
 #include "model/CharacterMap.h"
 #include "model/LoadedModel.h"
+#include "model/UnsavedChanges.h"
 #include "platform/BoundedString.h"
 
 namespace kirvo {
@@ -39,6 +40,9 @@ struct Alphabet {
   // Bumped by whoever changes the tables or their working copies (the loader, the default
   // alphabet, the editor), so that forms prepared from them know when to rebuild.
   uint64_t revision = 0;
+  // Whether the working copies differ from NAME.ALF: counted by the operations of the alphabet
+  // editor (model/AlphabetOperations), cleared when the alphabet is loaded or saved.
+  UnsavedChanges unsaved;
   // NAME.MAP of the loaded model: the characters its letters stand for (empty: none).
   CharacterMap map;
 

@@ -1,5 +1,8 @@
 #include "model/OrderFile.h"
 
+#include <set>
+#include <string>
+
 #include "model/MakeupWords.h"
 #include "model/ModelFiles.h"
 #include "model/ModelScan.h"
@@ -62,6 +65,7 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
   enum class Section { kEtymonOrtho, kPhonological, kReflexOrtho };
   Section section = Section::kPhonological;
   bool persistent = false;
+  std::set<std::string> notLoaded;
   notices.Progress("Loading Order list.");
 
   std::string word = ReadOrderWord(in);
@@ -93,14 +97,20 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
       const std::string cut = word.substr(0, kOrderWordLength);
       if (rule == nullptr) rule = model.FindRule(cut);
       // A name the makeup lacks (a rule deleted and only the makeup saved, a typing slip in
-      // a file written by hand) is skipped with its mark, and reading goes on: stopping would
-      // drop every rule after it from memory, and from the file at the next save.
+      // a file written by hand, a rule the stopped makeup did not reach) stays in the order,
+      // mark and all, and reading goes on: stopping, or leaving it out, would drop it and
+      // every rule after it from the file at the next save. Without lines it never applies.
       if (rule == nullptr) {
-        notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
-                                     "but not in Makeup.  Edit Makeup or Order",
-                                     "so the name is spelled the same in both of them;"});
-        persistent = false;
-        continue;
+        rule = model.RuleNotLoaded(cut);
+        // When the makeup's reading stopped, most such names are of rules it did not reach:
+        // one notice says so at the end rather than a box for each.
+        if (model.unreadMakeup.any) {
+          notLoaded.insert(cut);
+        } else {
+          notices.Warning({3, false}, {"Rule \"" + cut + "\" appears in Order list,",
+                                       "but not in Makeup.  Edit Makeup or Order",
+                                       "so the name is spelled the same in both of them;"});
+        }
       }
       switch (section) {
         case Section::kEtymonOrtho:
@@ -116,6 +126,17 @@ void ReadOrder(World& world, TextSource& in, ModelNotices& notices) {
       }
       persistent = false;
     }
+  }
+  if (!notLoaded.empty()) {
+    const UnreadMakeup& unread = model.unreadMakeup;
+    const std::size_t n = notLoaded.size();
+    notices.Notice({"The order names " + std::to_string(n) + (n == 1 ? " rule" : " rules") +
+                        " that the makeup did not load",
+                    "(its reading stopped after " + std::to_string(unread.rulesRead) +
+                        (unread.rulesRead == 1 ? " rule" : " rules") + ").",
+                    "They stay in the order and are saved with it, but the runs",
+                    "leave them out until the model is chosen again and the", "makeup loads whole.",
+                    "(Press any key to continue.)"});
   }
 }
 
@@ -157,6 +178,7 @@ std::optional<FileError> SaveOrder(World& world) {
   if (!error) {
     ScanModels(world);
     world.session.RescanModels = true;
+    world.model.OrderSaved();
   }
   return error;
 }

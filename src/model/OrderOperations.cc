@@ -35,6 +35,7 @@ void LoadedModel::ClearOrderLists() {
   persistent_ = {};
   reflexOrtho_ = {};
   Changed();
+  OrderChanged();
 }
 
 void LoadedModel::AppendOrder(const OrderList& list, const RuleRecord* rule) {
@@ -52,6 +53,7 @@ const OrderNode* LoadedModel::InsertOrder(const OrderList& list, const OrderNode
   }
   if (l.tail == after) l.tail = node;
   Changed();
+  OrderChanged();
   return node;
 }
 
@@ -86,6 +88,7 @@ void LoadedModel::RemoveOrder(const OrderList& list, const OrderNode* node) {
   }
   UnlinkNode(l, node, Before(l, node));
   Changed();
+  OrderChanged();
 }
 
 bool LoadedModel::MoveOrderUp(const OrderList& list, const OrderNode* node) {
@@ -104,6 +107,7 @@ bool LoadedModel::MoveOrderDown(const OrderList& list, const OrderNode* node) {
   }
   Exchange(l, node);
   Changed();
+  OrderChanged();
   return true;
 }
 
@@ -143,9 +147,16 @@ bool LoadedModel::UnmarkPersistent(const RuleRecord* rule) {
     if (n->rule != rule) continue;
     UnlinkNode(persistent_, n, prev);
     Changed();
+    OrderChanged();
     return true;
   }
   return false;
+}
+
+const RuleRecord* LoadedModel::RuleNotLoaded(std::string_view name) {
+  auto it = notLoaded_.find(name);
+  if (it == notLoaded_.end()) it = notLoaded_.emplace(std::string(name), CreateRule(name)).first;
+  return it->second;
 }
 
 }  // namespace kirvo

@@ -22,6 +22,7 @@ bool LoadedModel::InsertRuleSorted(const RuleRecord* rule) {
   auto [at, added] = byName_.try_emplace(rule->name.view(), rule);
   if (!added) return false;
   Changed();
+  MakeupChanged();
   RuleRecord& r = Edit(rule);
   r.prev = at == byName_.begin() ? nullptr : std::prev(at)->second;
   auto after = std::next(at);
@@ -58,6 +59,7 @@ void LoadedModel::UnlinkRule(const RuleRecord* rule) {
   if (CurrentRule == rule) CurrentRule = nullptr;
   Renumber();
   Changed();
+  MakeupChanged();
 }
 
 void LoadedModel::DeleteRule(const RuleRecord* rule) {
@@ -70,6 +72,7 @@ void LoadedModel::DeleteRule(const RuleRecord* rule) {
     for (const OrderNode* n = list->head; n != nullptr; n = n->next) {
       if (n->rule == rule) {
         UnlinkNode(*list, n, prev);
+        OrderChanged();
       } else {
         prev = n;
       }
@@ -86,6 +89,7 @@ void LoadedModel::ReplaceLines(const RuleRecord* rule, const TokenNode* ifLines,
   // The user has written the rule anew: what it lost is no longer there to be given back.
   ForgetLostFeatures(rule);
   Changed();
+  MakeupChanged();
 }
 
 bool LoadedModel::RenameRule(const RuleRecord* rule, std::string_view name) {
@@ -100,6 +104,9 @@ bool LoadedModel::RenameRule(const RuleRecord* rule, std::string_view name) {
     Renumber();
   }
   Changed();
+  MakeupChanged();
+  // The order file names its rules: under the new name they are other entries there.
+  if (InOrder(rule)) OrderChanged();
   return true;
 }
 
@@ -113,14 +120,35 @@ bool LoadedModel::RecodeFeature(const TokenNode* node, uint8_t featureCode) {
 void LoadedModel::LoseFeature(const RuleRecord* rule, std::string_view name,
                               const TokenNode* node) {
   RecodeFeature(node, code::kMark);
-  const BoundedString<8> stored = name;
+  const BoundedString<255> stored = name;
   for (LostFeature& lost : lostFeatures_) {
-    if (lost.rule == rule && lost.name == stored) {
+    if (!lost.fromFile && lost.rule == rule && lost.name == stored) {
       lost.nodes.push_back(node);
       return;
     }
   }
   lostFeatures_.push_back(LostFeature{rule, stored, {node}});
+}
+
+void LoadedModel::KeepUnknownFeature(const RuleRecord* rule, std::string_view name,
+                                     const TokenNode* node) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  const BoundedString<255> stored = std::string_view(lower);
+  for (LostFeature& lost : lostFeatures_) {
+    if (lost.fromFile && lost.rule == rule && lost.name == stored) {
+      lost.nodes.push_back(node);
+      return;
+    }
+  }
+  lostFeatures_.push_back(LostFeature{rule, stored, {node}, true});
+}
+
+bool LoadedModel::AnyFeatureLostToAlphabet() const {
+  for (const LostFeature& lost : lostFeatures_)
+    if (!lost.fromFile) return true;
+  return false;
 }
 
 void LoadedModel::RestoreLostFeature(std::size_t index, uint8_t featureCode) {
@@ -132,6 +160,13 @@ void LoadedModel::RestoreLostFeature(std::size_t index, uint8_t featureCode) {
 
 void LoadedModel::ForgetLostFeatures(const RuleRecord* rule) {
   std::erase_if(lostFeatures_, [rule](const LostFeature& lost) { return lost.rule == rule; });
+}
+
+bool LoadedModel::InOrder(const RuleRecord* rule) const {
+  for (const OrderList* list : {&etymonOrtho_, &phonological_, &reflexOrtho_})
+    for (const OrderNode* n = list->head; n != nullptr; n = n->next)
+      if (n->rule == rule) return true;
+  return false;
 }
 
 void LoadedModel::Renumber() {

@@ -22,9 +22,12 @@ class TextSource {
       } else {
         ++pos_;
       }
+      last_ = c;
     }
     return c;
   }
+  // The byte the last Get took, -1 before the first (Skip leaves it alone).
+  int LastTaken() const { return last_; }
   // Next byte without taking it, or -1.
   int Peek() {
     if (ended_) return -1;
@@ -58,6 +61,7 @@ class TextSource {
   std::string_view bytes_;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  int last_ = -1;
 };
 
 }  // namespace kirvo

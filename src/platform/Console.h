@@ -120,6 +120,8 @@ class Console {
 
   // See InterruptsAsKeys.
   void SetInterruptsAreKeys(bool on);
+  // See ConsoleBackend::SetQuitGuard.
+  void SetQuitGuard(QuitGuard* guard) { backend_.SetQuitGuard(guard); }
   bool InterruptsAreKeys() const { return interruptsAreKeys_; }
 
   Snapshot Save() const;

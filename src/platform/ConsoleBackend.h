@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/LetterGlyphs.h"
+#include "platform/QuitGuard.h"
 #include "platform/Screen.h"
 
 namespace kirvo {
@@ -37,6 +38,9 @@ class ConsoleBackend {
   // While on, an interrupt (Ctrl+C typed, or an interrupt signal) reaches the program as the
   // key Ctrl+C instead of ending it. A backend without interrupts has nothing to change.
   virtual void SetInterruptsAreKeys(bool on) { (void)on; }
+  // Asked before an interrupt that is no key ends the program (none: it ends at once). The
+  // guard must outlive its use. A backend without interrupts has nothing to ask.
+  virtual void SetQuitGuard(QuitGuard* guard) { (void)guard; }
   // How letter cells are to be drawn (see Cell::letter); a backend that draws no characters
   // has nothing to change.
   virtual void SetLetterGlyphs(const LetterGlyphs* glyphs) { (void)glyphs; }

@@ -42,6 +42,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Tab", {key::kTab, 0}},
     {"C-Enter", {key::kCtrlEnter, 0}},
     {"Space", {key::kSpace, 0}},
+    {"C-c", {key::kCtrlC, 0}},
 };
 
 constexpr std::string_view kPollsPrefix = "Polls:";
@@ -199,11 +200,18 @@ void ScriptedBackend::Present(const Screen& screen, const CursorState& cursor) {
 }
 
 PcKey ScriptedBackend::WaitKey() {
-  atKeys_.push_back(presented_);
-  if (keys_.empty()) throw ScriptExhausted(presented_.Text());
-  PcKey k = keys_.front().key;
-  keys_.pop_front();
-  return k;
+  for (;;) {
+    atKeys_.push_back(presented_);
+    if (keys_.empty()) throw ScriptExhausted(presented_.Text());
+    PcKey k = keys_.front().key;
+    keys_.pop_front();
+    if (k.ch != key::kCtrlC || interruptsAreKeys_ || askingToQuit_) return k;
+    if (quitGuard_ == nullptr || quitGuard_->NothingToLose()) throw ProgramEnded(presented_.Text());
+    askingToQuit_ = true;
+    const bool end = quitGuard_->AskToQuit();
+    askingToQuit_ = false;
+    if (end) throw ProgramEnded(presented_.Text());
+  }
 }
 
 std::optional<PcKey> ScriptedBackend::PollKey() {

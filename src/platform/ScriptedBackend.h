@@ -8,7 +8,7 @@
 //     byte ("é" types 0x82);
 //   - a named key stands in angle brackets: <Up> <Down> <Left> <Right> <Home> <End> <PgUp>
 //     <PgDn> <Ins> <Del> <F1> <S-Tab> <C-Left> <C-Right> <C-PgUp> <C-PgDn> <A-S> <A-P>
-//     <Enter> <Esc> <BS> <Tab> <C-Enter> <Space> (S- Shift, C- Ctrl, A- Alt; names are
+//     <Enter> <Esc> <BS> <Tab> <C-Enter> <Space> <C-c> (S- Shift, C- Ctrl, A- Alt; names are
 //     matched exactly, case included);
 //   - a count after a star repeats a named key: <Down*3> is <Down><Down><Down>;
 //   - "<<" types a literal '<' (a '>' on its own is just a '>');
@@ -17,6 +17,9 @@
 // A control character written as itself, text outside code page 437, an unknown name, a bad
 // count or an unclosed bracket throws std::invalid_argument naming the fault, so the test
 // fails at once.
+//
+// Ctrl+C read while interrupts are no keys is the interrupt a terminal backend ends the
+// program on: the quit guard is asked as there, and the end throws ProgramEnded.
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -31,6 +34,13 @@ class ScriptExhausted : public std::runtime_error {
  public:
   explicit ScriptExhausted(const std::string& screenText)
       : std::runtime_error("script of keys exhausted; the screen was:\n" + screenText) {}
+};
+
+// The program ended on an interrupt.
+class ProgramEnded : public std::runtime_error {
+ public:
+  explicit ProgramEnded(const std::string& screenText)
+      : std::runtime_error("the program ended on an interrupt; the screen was:\n" + screenText) {}
 };
 
 // One key of a script and the polls that must find nothing before it shows.
@@ -60,6 +70,8 @@ class ScriptedBackend : public ConsoleBackend {
   std::optional<PcKey> PollKey() override;
   void Sleep(int milliseconds) override { sleptMs_ += milliseconds; }
   void Bell() override { ++bells_; }
+  void SetInterruptsAreKeys(bool on) override { interruptsAreKeys_ = on; }
+  void SetQuitGuard(QuitGuard* guard) override { quitGuard_ = guard; }
 
   // The screen as last presented; the console presents before every key read, so this is
   // what the user saw when a key was asked for.
@@ -81,6 +93,9 @@ class ScriptedBackend : public ConsoleBackend {
   std::vector<Screen> atKeys_;
   int bells_ = 0;
   long sleptMs_ = 0;
+  bool interruptsAreKeys_ = false;
+  QuitGuard* quitGuard_ = nullptr;
+  bool askingToQuit_ = false;
 };
 
 }  // namespace kirvo

@@ -24,6 +24,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/LostFeaturesBox.h"
 #include "ui/MessageBox.h"
+#include "ui/UnsavedWork.h"
 
 namespace kirvo {
 
@@ -221,16 +222,22 @@ void DrawItems(Menu& m) {
   }
 }
 
+// Esc leaves the menu, and the model in memory goes with it: asked first when some of it is
+// unsaved.
+void LeaveMenu(World& world) {
+  if (MayGiveUpModel(world, GivingUp::kChooseModel)) world.session.LeaveEditRun = true;
+}
+
 // After a refusal box that gives the screen back: Esc leaves the menu.
 Next AfterRefusal(World& world, PcKey k) {
-  if (k.ch == key::kEsc) world.session.LeaveEditRun = true;
+  if (k.ch == key::kEsc) LeaveMenu(world);
   return Next::kStartOver;
 }
 
 // A rule whose feature the saved alphabet lost holds MARK in its place: a run would derive
 // words the rules never meant.
 bool FeaturesLost(World& world) {
-  if (world.model.LostFeatures.empty()) return false;
+  if (!world.model.AnyFeatureLostToAlphabet()) return false;
   ShowLostFeatures(world);
   return true;
 }
@@ -295,6 +302,7 @@ Next TraceRules(Menu& m) {
   Session& s = world.session;
   if (FileExists(world, kTraceFile) && s.BatchRunDone && !s.RuleNamesCleared) {
     if (FeaturesLost(world)) return Next::kRedraw;
+    if (!MayGiveUpModel(world, GivingUp::kRuleTrace)) return Next::kRedraw;
     m.calls.ruleTrace(world, m.lastBatch);
     // The trace has released the rules: the model must be loaded again.
     s.RuleNamesCleared = true;
@@ -401,7 +409,7 @@ Next HandleKey(Menu& m) {
   }
   if (k.ch == key::kEnter) return CarryOut(m);
   if (k.ch == key::kEsc) {
-    m.world.session.LeaveEditRun = true;
+    LeaveMenu(m.world);
     return Next::kReadKey;
   }
   const char letter = UpperCaseChar(static_cast<char>(k.ch));

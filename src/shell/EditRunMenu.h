@@ -24,7 +24,8 @@ struct EditRunCalls {
 EditRunCalls ProgramEditRunCalls();
 
 // Runs the menu until Session.LeaveEditRun is true: Esc, or the end of a Rule Trace (which
-// releases the rules, so the model must be loaded again). The caller clears LeaveEditRun,
+// releases the rules, so the model must be loaded again). Either asks first when some of the
+// model in memory is unsaved (ui/UnsavedWork). The caller clears LeaveEditRun,
 // BatchRunDone and RuleNamesCleared for a freshly loaded model; the output options start
 // switched off.
 void EditRunMenu(World& world);

@@ -11,6 +11,7 @@
 #include "ui/FileExists.h"
 #include "ui/HelpMissing.h"
 #include "ui/HelpViewer.h"
+#include "ui/UnsavedWork.h"
 
 namespace kirvo {
 
@@ -66,6 +67,8 @@ void MainLoop(World& world) {
 }
 
 void RunProgram(World& world) {
+  // An interrupt ends the program at once only when nothing unsaved would go with it.
+  const AskBeforeEnding guard(world);
   StartUp(world);
   MainLoop(world);
   Console& con = world.console;

@@ -17,11 +17,14 @@ constexpr std::size_t kShownEntries = 12;
 }  // namespace
 
 void ShowLostFeatures(World& world) {
-  const std::vector<LostFeature>& lost = world.model.LostFeatures;
+  // Those named so in the makeup file were reported when it was read.
+  std::vector<const LostFeature*> lost;
+  for (const LostFeature& l : world.model.LostFeatures)
+    if (!l.fromFile) lost.push_back(&l);
   std::vector<std::string> lines = {"The alphabet no longer has features the rules use:"};
   const std::size_t shown = std::min(lost.size(), kShownEntries);
   for (std::size_t i = 0; i < shown; ++i) {
-    lines.push_back("  rule " + lost[i].rule->name.str() + ": feature \"" + lost[i].name.str() +
+    lines.push_back("  rule " + lost[i]->rule->name.str() + ": feature \"" + lost[i]->name.str() +
                     "\"");
   }
   if (lost.size() > shown)

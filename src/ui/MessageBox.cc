@@ -58,12 +58,13 @@ PcKey ShowMessageBox(World& world, std::initializer_list<std::string_view> lines
   return ShowMessage(world, 0, 0, std::vector<std::string>(lines.begin(), lines.end()));
 }
 
-PcKey ShowFileError(World& world, const FileError& error, std::string_view consequence) {
-  const std::string fileLine = "File \"" + error.file + "\":";
-  if (consequence.empty())
-    return ShowMessageBox(world, {fileLine, error.reason, "(Press any key to continue.)"});
-  return ShowMessageBox(world,
-                        {fileLine, error.reason, consequence, "(Press any key to continue.)"});
+PcKey ShowFileError(World& world, const FileError& error, std::string_view consequence,
+                    std::string_view more) {
+  std::vector<std::string> lines = {"File \"" + error.file + "\":", error.reason};
+  for (std::string_view line : {consequence, more})
+    if (!line.empty()) lines.emplace_back(line);
+  lines.emplace_back("(Press any key to continue.)");
+  return ShowMessage(world, 0, 0, lines);
 }
 
 }  // namespace kirvo

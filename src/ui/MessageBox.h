@@ -20,7 +20,9 @@ PcKey ShowMessage(World& world, int column, int row, const std::vector<std::stri
 PcKey ShowMessageBox(World& world, std::initializer_list<std::string_view> lines);
 
 // The box for a failed file operation: the file's name, the reason and, when given, what the
-// program does about it. Every save of the program shows its FileError with this.
-PcKey ShowFileError(World& world, const FileError& error, std::string_view consequence = {});
+// program does about it (one line or two). Every save of the program shows its FileError with
+// this.
+PcKey ShowFileError(World& world, const FileError& error, std::string_view consequence = {},
+                    std::string_view more = {});
 
 }  // namespace kirvo

@@ -34,13 +34,19 @@ e2e_keys v
 e2e_wait_for "velar_fronting"
 e2e_expect_no "c_to_k"
 
-# Alt+S, the Spacebar for a new name, the name: back to the Choose Model menu.
+# Alt+S, the Spacebar for a new name, the name. The renamed rule changed the order in memory
+# too: asked about, N leaves SPANISH.ORD as it was, and it is back to the Choose Model menu.
+cp "$E2E_DIR/SPANISH.ORD" "$E2E_DIR/order.before"
 e2e_keys M-s
 e2e_wait_for 'To save as "SPANISH.mak"'
 e2e_keys Space
 e2e_wait_for "Name your new model:"
 e2e_keys "span2" Enter
+e2e_wait_for "the Order     SPANISH.ORD"
+e2e_keys n
 e2e_wait_for "CHOOSE MODEL"
+cmp -s "$E2E_DIR/SPANISH.ORD" "$E2E_DIR/order.before" || { echo "FAIL: order saved"; exit 1; }
+rm "$E2E_DIR/order.before"
 e2e_wait_for "SPAN2      .  M  .  .  ."
 grep -q "^VELAR_FRONTING  " "$E2E_DIR/SPAN2.MAK" || { echo "FAIL: renamed rule not saved"; exit 1; }
 grep -q "^END VELAR_FRONTING" "$E2E_DIR/SPAN2.MAK" || { echo "FAIL: END line not saved"; exit 1; }

@@ -10,6 +10,7 @@
 #include "model/TokenWalker.h"
 #include "platform/Cp437.h"
 #include "support/NumberedHelp.h"
+#include "ui/UnsavedWork.h"
 
 namespace kirvo {
 namespace {
@@ -153,6 +154,39 @@ TEST_F(RuleLineEditorTest, ForgettingLeavesTheListsAsTheyWere) {
   EXPECT_EQ(ListCodes(rule->ifLines), ifCodes);
   EXPECT_EQ(ListCodes(rule->thenLines), thenCodes);
   EXPECT_EQ(t.model.revision, revision);
+}
+
+TEST_F(RuleLineEditorTest, AnInterruptAsksAboutTheOpenRuleAndSavesItAsItStands) {
+  const AskBeforeEnding guard(t.world);
+  t.catalogue.ModelName = "LATIN";
+  const RuleRecord* listed = ListedRule();
+  t.model.MarkAsLoaded();
+  // A rule of the list as it was loaded is nothing to lose.
+  t.keys.Script("<C-c>");
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, nameChanged), ProgramEnded);
+  EXPECT_EQ(t.model.RuleInEditor, nullptr);
+
+  // Edited, it is; going back goes on editing.
+  t.keys.Script("<Down*5><Ins><C-c>x<C-c>s");
+  const std::size_t before = t.keys.ScreensAtKeys().size();
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, nameChanged), ProgramEnded);
+  int questions = 0;
+  for (std::size_t i = before; i < t.keys.ScreensAtKeys().size(); ++i) {
+    const std::string screen = t.keys.ScreensAtKeys()[i].Text();
+    if (screen.find("CAUTION:") == std::string::npos) continue;
+    ++questions;
+    EXPECT_NE(screen.find("and the rule being edited, R_ONE"), std::string::npos) << screen;
+  }
+  EXPECT_EQ(questions, 2);
+  const std::string saved = t.dir.Read("LATIN.MAK");
+  EXPECT_NE(saved.find("3:  "), std::string::npos) << saved;
+
+  // A new rule is unsaved work from the start, and joins the rules as it is saved.
+  const RuleRecord* fresh = t.model.NewRule("FRESH");
+  t.keys.Script("<C-c>s");
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{fresh, false, 12}, nameChanged), ProgramEnded);
+  EXPECT_EQ(t.model.FindRule("FRESH"), fresh);
+  EXPECT_NE(t.dir.Read("LATIN.MAK").find("END FRESH"), std::string::npos);
 }
 
 TEST_F(RuleLineEditorTest, ANewRuleIsLinkedOnlyWhenIncorporated) {

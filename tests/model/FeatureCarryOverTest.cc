@@ -113,9 +113,8 @@ TEST_F(FeatureCarryOver, DeletedFeatureBecomesMarkUntilTheAlphabetHasItAgain) {
   EXPECT_TRUE(Change([](Alphabet& a) { DeleteFeature(a, kVoice); }));
   EXPECT_EQ(Lost(), (std::vector<std::string>{"ASSIM:voice", "EPENTH:voice"}));
   EXPECT_EQ(t.model.LostFeatures[0].nodes.size(), 3u);  // +voice, voice(*), -voice(*)
-  const std::string written = Written();
-  EXPECT_NE(written.find("B:  +mark(*) -nasal(+syllabic)"), std::string::npos) << written;
-  EXPECT_NE(written.find("2:  DELETE (-mark)"), std::string::npos) << written;
+  // The rules in memory hold MARK, but a save writes what they said.
+  EXPECT_EQ(Written(), original);
 
   // Another change meanwhile leaves the MARK codes alone and keeps the entries.
   EXPECT_TRUE(Change([](Alphabet& a) { InsertFeature(a, 1, "new", "-"); }));

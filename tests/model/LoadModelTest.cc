@@ -108,12 +108,21 @@ TEST_F(LoadModelTest, WhatWasReadBeforeAFaultStaysLoaded) {
   LoadModel(t.world, t.notices);
   EXPECT_TRUE(t.model.MakeupLoadAborted);
   EXPECT_EQ(RuleNames(), (std::vector<std::string>{"A1", "B2"}));
-  // C3 was not loaded: the order skips it, and the A1 after it is still read.
-  ASSERT_NE(t.model.PhonologicalList.head, nullptr);
+  // C3 was not loaded: the order keeps its entry (a rule that never applies), and the A1
+  // after it is still read.
+  std::vector<std::string> order;
+  for (const OrderNode* n = t.model.PhonologicalList.head; n != nullptr; n = n->next)
+    order.push_back(n->rule->name.str());
+  EXPECT_EQ(order, (std::vector<std::string>{"A1", "B2", "C3", "A1"}));
   EXPECT_EQ(t.model.PhonologicalList.head->next->rule, Rule("B2"));
-  ASSERT_NE(t.model.PhonologicalList.head->next->next, nullptr);
-  EXPECT_EQ(t.model.PhonologicalList.head->next->next->rule, Rule("A1"));
-  EXPECT_EQ(t.model.PhonologicalList.head->next->next->next, nullptr);
+  EXPECT_EQ(Rule("C3"), nullptr);
+  // The rest of the file is kept for the next save.
+  const UnreadMakeup& unread = t.model.unreadMakeup;
+  EXPECT_TRUE(unread.any);
+  EXPECT_TRUE(unread.kept);
+  EXPECT_EQ(unread.rulesRead, 2u);
+  EXPECT_EQ(unread.lastRule, "B2");
+  EXPECT_EQ(unread.rest, "C3  \r\nA:  +cons(*) \r\n1:  -cons(*) \r\nEND C3\r\n");
 }
 
 // NAME.MAP is UTF-8: its faulty lines are quoted as code page 437 shows them, "?" for what it

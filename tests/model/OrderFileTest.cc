@@ -112,13 +112,15 @@ TEST_F(OrderFile, PersistentOutsideThePhonologicalSectionIsReportedAndIgnored) {
 
 // Each name the makeup lacks is shown in its box and skipped with its persistent mark; the
 // names after it are read as usual, so nothing after a slip is lost.
-TEST_F(OrderFile, ARuleMissingFromTheMakeupIsSkippedAndReadingGoesOn) {
+TEST_F(OrderFile, ARuleMissingFromTheMakeupStaysInTheOrderWithItsMark) {
   ReadOrderText(
       "ORTHOGRAPHIC spell_c PHONOLOGICAL lenition PERSISTENT devoice syncope PERSISTENT "
       "lenition ORTHOGRAPHIC gone spell_c",
       2);
-  EXPECT_EQ(Read(),
-            (Lists{{"SPELL_C"}, {"LENITION", "SYNCOPE", "LENITION"}, {"LENITION"}, {"SPELL_C"}}));
+  EXPECT_EQ(Read(), (Lists{{"SPELL_C"},
+                           {"LENITION", "DEVOICE", "SYNCOPE", "LENITION"},
+                           {"DEVOICE", "LENITION"},
+                           {"GONE", "SPELL_C"}}));
   const Screen& s = t.keys.ScreensAtKeys()[0];
   EXPECT_EQ(Cells(s, 7, 1, 62), "│  Rule \"DEVOICE\" appears in Order list,                     │");
   EXPECT_EQ(Cells(s, 8, 4, 60), "but not in Makeup.  Edit Makeup or Order");
@@ -126,6 +128,26 @@ TEST_F(OrderFile, ARuleMissingFromTheMakeupIsSkippedAndReadingGoesOn) {
   EXPECT_NE(t.keys.ScreensAtKeys()[1].Text().find("Rule \"GONE\" appears"), std::string::npos);
   // The box gives the loading screen back.
   EXPECT_EQ(Cells(t.console.screen(), 1, 1, 80), "Loading Order list.");
+  // Such an entry is no rule of the makeup and never applies, but the order keeps it.
+  const RuleRecord* gone = t.model.ReflexOrthoList.head->rule;
+  EXPECT_EQ(t.model.FindRule("GONE"), nullptr);
+  EXPECT_EQ(gone->ifLines, nullptr);
+  EXPECT_EQ(gone->thenLines, nullptr);
+  EXPECT_EQ(OrderText(t.model),
+            "ORTHOGRAPHIC\r\n  spell_c\r\nPHONOLOGICAL\r\n  lenition\r\n    PERSISTENT\r\n"
+            "  devoice\r\n  syncope\r\n    PERSISTENT\r\n  lenition\r\nORTHOGRAPHIC\r\n  gone\r\n"
+            "  spell_c\r\n");
+}
+
+TEST_F(OrderFile, WhenTheMakeupWasNotReadWholeOneNoticeNamesTheRulesItLacks) {
+  t.model.unreadMakeup = {true, 2, "LENITION", true, "\r\nMORE  \r\n"};
+  ReadOrderText("devoice lenition gone devoice", 1);
+  EXPECT_EQ(Read(), (Lists{{}, {"DEVOICE", "LENITION", "GONE", "DEVOICE"}, {}, {}}));
+  const std::string box = t.keys.ScreensAtKeys()[0].Text();
+  for (const char* said : {"The order names 2 rules that the makeup did not load",
+                           "(its reading stopped after 2 rules).", "They stay in the order"})
+    EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
+  EXPECT_EQ(box.find("appears in Order list"), std::string::npos);
 }
 
 TEST_F(OrderFile, WritesItsLayoutWithAllThreeHeadings) {

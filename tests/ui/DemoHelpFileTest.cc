@@ -40,7 +40,7 @@ std::vector<std::vector<std::string>> Topics(const std::string& file) {
   return topics;
 }
 
-TEST(DemoHelpFile, EveryTopicUpTo38IsThereInCrLfLinesThatFit) {
+TEST(DemoHelpFile, EveryTopicUpTo40IsThereInCrLfLinesThatFit) {
   const std::string file = DemoHelpFile();
   ASSERT_FALSE(file.empty());
   for (size_t i = 0; i < file.size(); ++i) {
@@ -50,7 +50,7 @@ TEST(DemoHelpFile, EveryTopicUpTo38IsThereInCrLfLinesThatFit) {
     ASSERT_TRUE(!lineEnd || crLf) << "byte " << i;
   }
   const auto topics = Topics(file);
-  ASSERT_EQ(topics.size(), 38u);
+  ASSERT_EQ(topics.size(), 40u);
   for (size_t n = 0; n < topics.size(); ++n) {
     SCOPED_TRACE("topic " + std::to_string(n + 1));
     ASSERT_FALSE(topics[n].empty());
@@ -62,8 +62,8 @@ TEST(DemoHelpFile, EveryTopicUpTo38IsThereInCrLfLinesThatFit) {
 // the window would have scrolled its first line away.
 TEST(DemoHelpFile, WrittenTopicsFitTheirScreens) {
   const auto topics = Topics(DemoHelpFile());
-  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 16, 18, 20, 21,
-                    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
+  for (int topic : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 16, 18, 20, 21, 22,
+                    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}) {
     SCOPED_TRACE("topic " + std::to_string(topic));
     const auto& lines = topics.at(topic - 1);
     std::vector<size_t> pageStarts = {0};

@@ -151,13 +151,18 @@ void EditAlphabet(World& world) {
 }
 
 void EditAlphabet(World& world, const CharacterChooser& chooseCharacter) {
-  // The rules in memory were coded against the alphabet as it is now.
+  // The rules in memory were coded against the alphabet as it is now; until they are carried
+  // over, a save of them (before the program ends) names their features from this list.
   const FeatureNameList codedAgainst = FeatureNamesOf(world.alphabet);
-  AlphabetEditor(world, chooseCharacter).Run();
+  {
+    const HeldByModel<const FeatureNameList> whileEditing(
+        world.model, &LoadedModel::SetRuleFeatureNames, codedAgainst);
+    AlphabetEditor(world, chooseCharacter).Run();
+  }
   LoadingScreen notices(world);
   LoadAlphabet(world, notices);
   CarryRulesOver(world.model, codedAgainst, world.alphabet);
-  if (!world.model.LostFeatures.empty()) ShowLostFeatures(world);
+  if (world.model.AnyFeatureLostToAlphabet()) ShowLostFeatures(world);
 }
 
 }  // namespace kirvo

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/AlphabetOperations.h"
-#include "model/DefaultAlphabet.h"
 
 namespace kirvo {
 
@@ -130,8 +129,7 @@ EditOutcome MoveFeature(Alphabet& alphabet, AlphabetEditorState& state, bool dow
 
 void ResetToDefaultAlphabet(Alphabet& alphabet, AlphabetEditorState& state,
                             std::string_view modelName) {
-  DefaultAlphabet(alphabet, modelName);
-  FillWorkingCopies(alphabet);
+  UseDefaultAlphabet(alphabet, modelName);
   state = AlphabetEditorState{};
 }
 

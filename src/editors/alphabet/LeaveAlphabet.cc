@@ -45,7 +45,10 @@ LeaveChoice LeaveAlphabetEditor(World& world, const std::function<void()>& drawG
   DrawLeaveBox(world);
   const PcKey key = WaitForAnyKey(world);
   if (UpperCaseChar(static_cast<char>(key.ch)) == 'S') {
-    SaveAlphabetDialogue(world);
+    if (SaveAlphabetDialogue(world) == AlphabetSave::kFailed) {
+      drawGrid();
+      return LeaveChoice::kContinue;
+    }
     ScanModels(world);
     return LeaveChoice::kLeave;
   }

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "model/AlphabetFile.h"
-#include "platform/BoundedString.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
@@ -38,31 +37,32 @@ std::string ChosenName(World& world) {
   return ReadNameField(world, NameFieldVariant::kSaveAsName);
 }
 
-void Save(World& world, std::string_view name) {
+bool Save(World& world, std::string_view name) {
   Console& con = world.console;
   con.WriteLine();
   con.WriteLine();
   con.Write("     Saving...\"");
   con.WriteGlyphs(name.substr(0, kMaxModelName));
   con.Write(".ALF\"");
-  const std::optional<FileError> error = WriteAlphabetFile(world);
+  const std::optional<FileError> error = WriteAlphabetFile(world, name);
   con.FullWindow();
-  if (error) ShowFileError(world, *error, "The alphabet was not saved; the old file is kept.");
+  if (!error) return true;
+  // The edits stay in the editor: the user can make room, or choose another name, and save
+  // again.
+  ShowFileError(world, *error, "The alphabet was not saved; the old file is kept.",
+                "Your changes are still in the editor.");
+  return false;
 }
 
 }  // namespace
 
-void SaveAlphabetDialogue(World& world) {
+AlphabetSave SaveAlphabetDialogue(World& world) {
   DrawSaveQuestion(world);
   const std::string name = ChosenName(world);
-  if (!name.empty()) {
-    // WriteAlphabetFile writes the file of ModelName and puts that name in its first record.
-    const BoundedString<255> modelName = world.catalogue.ModelName;
-    world.catalogue.ModelName = name;
-    Save(world, name);
-    world.catalogue.ModelName = modelName;
-  }
+  AlphabetSave outcome = AlphabetSave::kNotAsked;
+  if (!name.empty()) outcome = Save(world, name) ? AlphabetSave::kSaved : AlphabetSave::kFailed;
   world.console.FullWindow();
+  return outcome;
 }
 
 }  // namespace kirvo

@@ -4,8 +4,11 @@
 
 namespace kirvo {
 
-// Asks inside the leave box under which name to save and writes NAME.ALF; a failed write is
-// shown in a box and leaves the old file. ModelName is the model's own name again on return.
-void SaveAlphabetDialogue(World& world);
+enum class AlphabetSave { kSaved, kNotAsked, kFailed };
+
+// Asks inside the leave box under which name to save and writes NAME.ALF. kNotAsked: the user
+// gave up the name. kFailed: the box has said why, the old file is intact and the working
+// copies still hold the edits.
+AlphabetSave SaveAlphabetDialogue(World& world);
 
 }  // namespace kirvo

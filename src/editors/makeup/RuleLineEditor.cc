@@ -25,6 +25,9 @@ RuleEditEnd EditRuleLines(World& world, const RuleEdit& edit, MakeupEditorState&
   RuleLineSession session{world, edit, editor};
   for (uint8_t found : LoadLineTables(*edit.rule, session.state.tables))
     ReportSignFault(world, found);
+  // An interrupt meanwhile asks about these edits too.
+  RuleBeingEdited open{edit.rule, &session.state.tables, session.state.tables, edit.existing};
+  const HeldByModel<RuleBeingEdited> inEditor(world.model, &LoadedModel::SetRuleInEditor, open);
   while (!session.end) {
     ShowRule(world, session.state, edit.rule->name.view());
     HandleRuleLineKey(session, WaitForAnyKey(world));

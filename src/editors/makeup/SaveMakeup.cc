@@ -13,6 +13,8 @@
 #include "ui/LoadingScreen.h"
 #include "ui/MessageBox.h"
 #include "ui/NewModelName.h"
+#include "ui/UnreadMakeupBox.h"
+#include "ui/UnsavedWork.h"
 
 namespace kirvo {
 
@@ -50,8 +52,10 @@ std::string ChosenFile(World& world, PcKey key) {
 }  // namespace
 
 bool SaveMakeup(World& world) {
+  ShowUnreadMakeup(world);
   DrawSaveQuestion(world);
-  const std::string file = ChosenFile(world, WaitForAnyKey(world));
+  const PcKey key = WaitForAnyKey(world);
+  const std::string file = ChosenFile(world, key);
   if (!file.empty()) {
     world.console.SetWindow(40, 4, Screen::kColumns, 15);
     world.console.ClearWindow();
@@ -63,6 +67,12 @@ bool SaveMakeup(World& world) {
       return false;
     }
   }
+  // The Edit/Run menu ends, and the model in memory with it. The rules were saved, or the
+  // user chose to quit without saving them; whatever else is unsaved is asked about (and so
+  // are the rules, when a new name was given up).
+  UnsavedParts unsaved = UnsavedPartsOf(world);
+  if (!file.empty() || (key.ch != key::kEnter && key.ch != key::kSpace)) unsaved.makeup = false;
+  if (!MayGiveUpModel(world, GivingUp::kChooseModel, unsaved)) return false;
   world.session.LeaveEditRun = true;
   return true;
 }

@@ -5,10 +5,12 @@
 
 namespace kirvo {
 
-// Asks how to save and writes the file. True when the makeup editor is to end, with
-// Session.LeaveEditRun set (the file written, or the user chose not to write one). False
-// when the file could not be written: the box has said why, the old file is intact, and the
-// rules are still in memory for the user to try again or keep.
+// Asks how to save and writes the file; first, when NAME.MAK was not read whole, a box says
+// so. True when the makeup editor is to end, with Session.LeaveEditRun set (the file written,
+// or the user chose not to write one, and whatever else is unsaved saved or given up when
+// asked). False when the file could not be written (the box has said why, the old file is
+// intact, and the rules are still in memory for the user to try again or keep), or the user
+// chose to go back rather than lose what else is unsaved.
 bool SaveMakeup(World& world);
 
 }  // namespace kirvo

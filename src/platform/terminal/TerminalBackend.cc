@@ -176,8 +176,11 @@ void TerminalBackend::ServiceSignals() {
   if (!SignalRecorder::AnyPending()) return;
   SignalRecorder::Drain();
   if (SignalRecorder::Take(SIGINT)) {
-    if (!interruptsAreKeys_) EndProgram(SIGINT);
-    interruptPending_ = true;
+    if (interruptsAreKeys_ || askingToQuit_) {
+      interruptPending_ = true;
+    } else {
+      RequestQuit();
+    }
   }
   for (int signo : {SIGTERM, SIGHUP}) {
     if (SignalRecorder::Take(signo)) EndProgram(signo);
@@ -205,6 +208,19 @@ void TerminalBackend::Suspend() {
   EnterSession();
   ReadWindowSize();
   Redraw();
+}
+
+void TerminalBackend::RequestQuit() {
+  if (quitGuard_ == nullptr || quitGuard_->NothingToLose()) EndProgram(SIGINT);
+  quitRequested_ = true;
+}
+
+void TerminalBackend::AskPendingQuit() {
+  quitRequested_ = false;
+  askingToQuit_ = true;
+  const bool end = quitGuard_->AskToQuit();
+  askingToQuit_ = false;
+  if (end) EndProgram(SIGINT);
 }
 
 [[noreturn]] void TerminalBackend::EndProgram(int signo) {
@@ -237,8 +253,10 @@ std::optional<PcKey> TerminalBackend::TakeKey() {
   }
   while (auto key = decoder_.Next()) {
     if (key->ch == kCtrlC) {
-      if (interruptsAreKeys_) return key;
-      EndProgram(SIGINT);
+      if (interruptsAreKeys_ || askingToQuit_) return key;
+      // The keys typed after it wait for the guard's question.
+      RequestQuit();
+      return std::nullopt;
     }
     if (key->ch == kCtrlZ) {
       if (!SignalRecorder::WasIgnored(SIGTSTP)) Suspend();
@@ -269,10 +287,15 @@ PcKey TerminalBackend::WaitKey() {
   for (;;) {
     if (closed_) return PcKey{0x1B, 0};
     ServiceSignals();
+    if (quitRequested_ && !askingToQuit_) {
+      AskPendingQuit();
+      continue;
+    }
     SendPendingBell();
     uint64_t now = NowMs();
     decoder_.Tick(now);
     if (auto key = TakeKey()) return *key;
+    if (quitRequested_) continue;  // the keys after it are still queued
     pollfd fds[2] = {{fd_, POLLIN, 0}, {SignalRecorder::WakeDescriptor(), POLLIN, 0}};
     int ready = poll(fds, 2, decoder_.MillisecondsUntilTimeout(now));
     if (ready < 0 && errno != EINTR) EndProgram(SIGHUP);

@@ -5,7 +5,8 @@
 //
 // Ctrl+C and Ctrl+Z arrive as bytes (the terminal's own signal keys are off in raw mode) and
 // act as the tty would have: Ctrl+C ends the program with status 130 (unless interrupts are
-// keys for the moment, see SetInterruptsAreKeys), Ctrl+Z suspends it.
+// keys for the moment, see SetInterruptsAreKeys, or the quit guard has something to lose and
+// the user chooses to go on, see SetQuitGuard), Ctrl+Z suspends it.
 // Whatever way the program ends (return from main, std::exit, a fatal signal, a crash), the
 // terminal is left as it was found.
 #include <termios.h>
@@ -48,6 +49,7 @@ class TerminalBackend final : public ConsoleBackend {
   void Sleep(int milliseconds) override;
   void Bell() override;
   void SetInterruptsAreKeys(bool on) override { interruptsAreKeys_ = on; }
+  void SetQuitGuard(QuitGuard* guard) override { quitGuard_ = guard; }
   void SetLetterGlyphs(const LetterGlyphs* glyphs) override {
     renderer_.SetLetterGlyphs(glyphs);
     decoder_.SetLetterGlyphs(glyphs);
@@ -78,6 +80,10 @@ class TerminalBackend final : public ConsoleBackend {
   // The next key for the program, after Ctrl+C and Ctrl+Z have been acted on and keys typed
   // while the window is too small have been dropped.
   std::optional<PcKey> TakeKey();
+  // An interrupt that is no key: the end at once, unless the guard has something to lose;
+  // then it is asked at the next key read.
+  void RequestQuit();
+  void AskPendingQuit();
   [[noreturn]] void EndProgram(int signo);
   uint64_t NowMs() const;
 
@@ -97,6 +103,10 @@ class TerminalBackend final : public ConsoleBackend {
   bool interruptsAreKeys_ = false;
   // An interrupt signal that came while interrupts were keys, not yet handed out as one.
   bool interruptPending_ = false;
+  QuitGuard* quitGuard_ = nullptr;
+  bool quitRequested_ = false;
+  // While the guard asks, an interrupt is a key of its question.
+  bool askingToQuit_ = false;
 
   int columns_ = Screen::kColumns;
   int rows_ = Screen::kRows;

@@ -10,6 +10,7 @@
 #include "model/MakeupWriter.h"
 #include "model/TextSource.h"
 #include "model/TokenCodes.h"
+#include "ui/UnsavedWork.h"
 
 namespace kirvo {
 namespace {
@@ -63,6 +64,24 @@ TEST_F(AlphabetRulesTest, ADeletedFeatureIsNamedAndTheRuleKeepsMarkUntilItIsBack
   EXPECT_TRUE(t.model.LostFeatures.empty());
   EXPECT_EQ(FirstFeature(), 18);
   EXPECT_EQ(MakeupText(t.world, t.notices), original);
+}
+
+TEST_F(AlphabetRulesTest, AnInterruptInTheEditorAsksAndSavesAlphabetAndRulesAsMeant) {
+  const AskBeforeEnding guard(t.world);
+  t.model.MarkAsLoaded();
+  t.model.LinkRule(t.model.NewRule("EXTRA"));  // +cons(*), as every new rule
+  const std::string meant = MakeupText(t.world, t.notices);
+  // cons deleted, so every feature after it moves up a row; then the interrupt. Going back
+  // goes on editing, as if nothing had come.
+  t.keys.Script("<Del><C-c>x<C-c>s");
+  EXPECT_THROW(EditAlphabet(t.world), ProgramEnded);
+  const std::string question = t.keys.ScreensAtKeys()[2].Text();
+  for (const char* named : {"the Alphabet  LATIN.ALF", "the Makeup    LATIN.MAK"})
+    EXPECT_NE(question.find(named), std::string::npos) << named << "\n" << question;
+  EXPECT_EQ(t.keys.ScreensAtKeys()[3].Text().find("CAUTION:"), std::string::npos);
+  EXPECT_EQ(t.dir.Read("LATIN.ALF").substr(81, 8), "syllabic");
+  EXPECT_EQ(t.dir.Read("LATIN.MAK"), meant);
+  EXPECT_EQ(t.model.RuleFeatureNames, nullptr);
 }
 
 }  // namespace

@@ -108,17 +108,39 @@ TEST_F(SaveAlphabet, GivingUpAtTheQuestionOrTheNameSavesNothing) {
   }
 }
 
-TEST_F(SaveAlphabet, AFailedWriteIsShownAndKeepsTheOldFile) {
-  t.dir.Write("LATIN.ALF", "old alphabet");
-  t.directory.Inject({FileOperation::kCommit, "Input/output error"});
-  EXPECT_EQ(Leave("S<Enter><Space>"), LeaveChoice::kLeave);
-  const std::string box = AtKey(2).Text();
-  for (const char* said :
-       {"LATIN.ALF", "Input/output error", "The alphabet was not saved; the old file is kept."})
-    EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
-  EXPECT_EQ(t.dir.Read("LATIN.ALF"), "old alphabet");
-  EXPECT_FALSE(t.session.RescanModels);
-  EXPECT_EQ(t.catalogue.ModelName, "LATIN");
+TEST_F(SaveAlphabet, AFailedWriteIsShownAndKeepsTheOldFileAndTheEdits) {
+  // A read-only directory, NAME.ALF a directory, a full disk: each fails its own step.
+  const Fault faults[] = {
+      {FileOperation::kCreate, "Permission denied"},
+      {FileOperation::kCommit, "Is a directory"},
+      {FileOperation::kWrite, "No space left on device", "", 100},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.reason);
+    t.dir.Write("LATIN.ALF", "old alphabet");
+    t.directory.Heal();
+    t.directory.Inject(fault);
+    t.alphabet.unsaved.Count();
+    const std::string letters(t.alphabet.LetterString.view());
+    EXPECT_EQ(Leave("S<Enter><Space>"), LeaveChoice::kContinue);
+    const std::string box = AtKey(t.keys.ScreensAtKeys().size() - 1).Text();
+    for (const std::string& said :
+         {std::string("LATIN.ALF"), fault.reason,
+          std::string("The alphabet was not saved; the old file is kept."),
+          std::string("Your changes are still in the editor.")})
+      EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
+    EXPECT_EQ(t.dir.Read("LATIN.ALF"), "old alphabet");
+    EXPECT_FALSE(t.session.RescanModels);
+    EXPECT_EQ(t.catalogue.ModelName, "LATIN");
+    // The grid is back, edits and all, for the user to make room and save again.
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(t.alphabet.LetterString, letters);
+    EXPECT_TRUE(t.alphabet.unsaved.Any());
+  }
+  t.directory.Heal();
+  EXPECT_EQ(Leave("S<Enter>"), LeaveChoice::kLeave);
+  EXPECT_EQ(t.dir.Read("LATIN.ALF"), Records("LATIN"));
+  EXPECT_FALSE(t.alphabet.unsaved.Any());
 }
 
 TEST_F(SaveAlphabet, EscLeavesWithoutSavingAndAnyOtherKeyGoesOnEditing) {

@@ -65,12 +65,24 @@ TEST_F(SaveOrder, TheQuestionNamesTheFileAndGoesWithItsKey) {
   EXPECT_EQ(ReadBack(), DescribeOrder(t.model)) << "upper-case Y saves too";
 }
 
-TEST_F(SaveOrder, AFailedWriteIsShownAndTheOldFileStays) {
+TEST_F(SaveOrder, AFailedWriteIsShownAndTheOldFileStaysAndSoDoTheEdits) {
+  t.model.MarkAsLoaded();
   t.directory.Inject({FileOperation::kWrite, "No space left on device", "", 10});
-  Run("<A-S>y<Space><Esc>");
-  EXPECT_NE(AtKey(2).Text().find("No space left on device"), std::string::npos) << AtKey(2).Text();
-  EXPECT_NE(AtKey(2).Text().find("the old file is kept"), std::string::npos);
+  Run("<Down><C-PgDn><A-S>y<Space><Esc>");
+  EXPECT_NE(AtKey(4).Text().find("No space left on device"), std::string::npos) << AtKey(4).Text();
+  EXPECT_NE(AtKey(4).Text().find("the old file is kept"), std::string::npos);
   EXPECT_EQ(t.dir.Read("SPANISH.ORD"), kOldFile);
+  EXPECT_EQ(DescribeOrder(t.model), "SPELL | LENITION ASSIM | SPELL ; LENITION");
+  EXPECT_TRUE(t.model.OrderChanges.Any());
+}
+
+TEST_F(SaveOrder, AnEntryForARuleTheMakeupLacksIsShownAndSavedWithTheRest) {
+  t.model.AppendOrder(t.model.PhonologicalList, t.model.RuleNotLoaded("GONE"));
+  Run("<A-S>y<Esc>");
+  EXPECT_EQ(Cells(AtKey(0), 9, 4, 9), "  gone");
+  EXPECT_EQ(t.dir.Read("SPANISH.ORD"),
+            "ORTHOGRAPHIC\r\n  spell\r\nPHONOLOGICAL\r\n  assim\r\n    PERSISTENT\r\n"
+            "  lenition\r\n  gone\r\nORTHOGRAPHIC\r\n  spell\r\n");
 }
 
 TEST_F(SaveOrder, AnOrderOf300RowsScrollsToItsEndAndSavesWhole) {

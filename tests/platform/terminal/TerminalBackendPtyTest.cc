@@ -218,6 +218,70 @@ TEST_F(TerminalBackendPty, WhileInterruptsAreKeysCtrlCAndTheSignalAreKeysThenEnd
   EXPECT_TRUE(EndsAsFound());
 }
 
+// A guard with something to lose: asked at a key read, its answer read through the backend.
+struct AnsweringGuard final : QuitGuard {
+  TerminalBackend* backend = nullptr;
+  bool somethingToLose = true;
+  int asked = 0;
+  bool NothingToLose() override { return !somethingToLose; }
+  bool AskToQuit() override {
+    ++asked;
+    return backend->WaitKey().ch == 'y';
+  }
+};
+
+TEST_F(TerminalBackendPty, CtrlCAndTheSignalAskTheGuardWhichMayKeepTheProgramGoing) {
+  // Each check exits with its own status, so a failure says which one it was.
+  EXPECT_EXIT(
+      {
+        alarm(10);  // a key that never comes ends the child rather than the test run
+        auto backend = Open();
+        Console console(*backend);
+        AnsweringGuard guard;
+        guard.backend = backend.get();
+        console.SetQuitGuard(&guard);
+        Type("\x03na");  // asked, n goes back, a is the key the screen waited for
+        if (backend->WaitKey().ch != 'a' || guard.asked != 1) std::exit(1);
+        Type(
+            "\x03\x03"
+            "b");  // an interrupt while it asks is a key of its question
+        if (backend->WaitKey().ch != 'b' || guard.asked != 2) std::exit(2);
+        raise(SIGINT);
+        Type("nc");
+        if (backend->WaitKey().ch != 'c' || guard.asked != 3) std::exit(3);
+        // Seen while polling, it is asked at the next key read.
+        Type("\x03");
+        const auto deadline = Clock::now() + std::chrono::milliseconds(200);
+        while (Clock::now() < deadline)
+          if (console.KeyPressed()) std::exit(4);
+        if (guard.asked != 3) std::exit(5);
+        Type("nd");
+        if (console.ReadKey() != 'd' || guard.asked != 4) std::exit(6);
+        std::fputs("the guard kept it going\n", stderr);
+        Type("\x03y");
+        backend->WaitKey();
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(130), "the guard kept it going");
+  EXPECT_TRUE(EndsAsFound());
+}
+
+TEST_F(TerminalBackendPty, AGuardWithNothingToLoseLetsCtrlCEndAtOnce) {
+  EXPECT_EXIT(
+      {
+        auto backend = Open();
+        AnsweringGuard guard;
+        guard.backend = backend.get();
+        guard.somethingToLose = false;
+        backend->SetQuitGuard(&guard);
+        Type("\x03");
+        backend->WaitKey();
+        std::exit(guard.asked == 0 ? 1 : 2);
+      },
+      ::testing::ExitedWithCode(130), "");
+  EXPECT_TRUE(EndsAsFound());
+}
+
 TEST_F(TerminalBackendPty, TerminateSignalEndsWithStatus143AndRestoresTheTerminal) {
   EXPECT_EXIT(
       {
