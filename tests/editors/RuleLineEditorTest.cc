@@ -163,13 +163,13 @@ TEST_F(RuleLineEditorTest, AnInterruptAsksAboutTheOpenRuleAndSavesItAsItStands) 
   t.model.MarkAsLoaded();
   // A rule of the list as it was loaded is nothing to lose.
   t.keys.Script("<C-c>");
-  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, nameChanged), ProgramEnded);
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, editor), ProgramEnded);
   EXPECT_EQ(t.model.RuleInEditor, nullptr);
 
   // Edited, it is; going back goes on editing.
   t.keys.Script("<Down*5><Ins><C-c>x<C-c>s");
   const std::size_t before = t.keys.ScreensAtKeys().size();
-  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, nameChanged), ProgramEnded);
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{listed, true, 12}, editor), ProgramEnded);
   int questions = 0;
   for (std::size_t i = before; i < t.keys.ScreensAtKeys().size(); ++i) {
     const std::string screen = t.keys.ScreensAtKeys()[i].Text();
@@ -184,7 +184,7 @@ TEST_F(RuleLineEditorTest, AnInterruptAsksAboutTheOpenRuleAndSavesItAsItStands) 
   // A new rule is unsaved work from the start, and joins the rules as it is saved.
   const RuleRecord* fresh = t.model.NewRule("FRESH");
   t.keys.Script("<C-c>s");
-  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{fresh, false, 12}, nameChanged), ProgramEnded);
+  EXPECT_THROW(EditRuleLines(t.world, RuleEdit{fresh, false, 12}, editor), ProgramEnded);
   EXPECT_EQ(t.model.FindRule("FRESH"), fresh);
   EXPECT_NE(t.dir.Read("LATIN.MAK").find("END FRESH"), std::string::npos);
 }
