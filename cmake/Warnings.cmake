@@ -20,18 +20,3 @@ if(KIRVO_FUZZ)
   target_compile_options(kirvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
   target_link_options(kirvo_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_include_directories(kirvo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-
-# One static library per layer; each links only the layers below it.
-function(kirvo_layer name)
-  cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
-  if(sources)
-    add_library(kirvo_${name} STATIC ${sources})
-    target_link_libraries(kirvo_${name} PUBLIC kirvo_options ${L_DEPENDS})
-  else()
-    # A layer that has no code yet still takes its place in the chain.
-    add_library(kirvo_${name} INTERFACE)
-    target_link_libraries(kirvo_${name} INTERFACE kirvo_options ${L_DEPENDS})
-  endif()
-endfunction()
