@@ -50,6 +50,19 @@ e2e_wait_exit() {
   return 1
 }
 
+# Waits until the screen no longer shows the text: what a key takes away is gone only once the
+# program has drawn its answer, which a look straight after the key may not yet see.
+e2e_wait_gone() {
+  local text=$1
+  for _ in $(seq 1 200); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  echo "FAIL: the screen still shows: $text" >&2
+  e2e_screen >&2
+  return 1
+}
+
 e2e_expect_no() {
   if e2e_screen | grep -qF -- "$1"; then
     echo "FAIL: screen should not show: $1" >&2

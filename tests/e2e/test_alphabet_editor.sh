@@ -25,7 +25,7 @@ e2e_keys a
 e2e_wait_for "a á à â ä å æ ª A Ä Å Æ α @"
 e2e_wait_for "ALREADY IN USE!"
 e2e_keys Right Right
-e2e_expect_no "ALREADY IN USE!"
+e2e_wait_gone "ALREADY IN USE!"
 e2e_keys Enter
 e2e_wait_for "SPANISH  aáàâæ@b"
 

@@ -34,7 +34,7 @@ e2e_screen | grep -A1 -F "P-degem" | grep -qF "   lenition" ||
 e2e_keys M-s
 e2e_wait_for 'Do you want to save as "SPANISH.ord",'
 e2e_keys y
-e2e_expect_no "Do you want to save"
+e2e_wait_gone "Do you want to save"
 e2e_keys Escape
 e2e_wait_for 'EDIT OR RUN MODEL "SPANISH"'
 
