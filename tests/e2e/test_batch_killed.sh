@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A Pair Batch run ended from outside, by a terminate signal or by its terminal window
 # closing, leaves no temporary file behind, and the results of the run before stay in place.
+# Killed outright, it leaves them, and the next start of the program removes them.
 KIRVO=$1
 SOURCE=$2
 . "$(dirname "$0")/lib.sh"
@@ -39,5 +40,17 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program outlived its terminal"; exit 1; fi
+expect_old_results
+tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+
+start_batch
+kill -KILL "$(e2e_program_pid)"
+status=$(e2e_wait_exit)
+[ "$status" = 137 ] || { echo "FAIL: exit status $status after SIGKILL"; exit 1; }
+[ -n "$(e2e_temporary_files)" ] || { echo "FAIL: a killed run left no temporary file"; exit 1; }
+tmux -L "$E2E_SOCKET" kill-server
+rm -f "$E2E_STATUS"
+e2e_start
+e2e_wait_for "KIRVO"
 expect_old_results
 echo "1 passed, 0 failed"
