@@ -9,6 +9,12 @@ SOURCE=$2
 e2e_demo_with_many_pairs 14
 printf 'old > good\r\n' > "$E2E_DIR/GOOD.OUT"
 
+# Each start on a tmux server of its own: one just killed may still be going away, and a
+# client that reaches it fails.
+next_server() {
+  E2E_SOCKET="kirvo-e2e-$$-$RANDOM-$1"
+}
+
 # Starts a Pair Batch and waits until it is writing its files.
 start_batch() {
   rm -f "$E2E_STATUS"
@@ -32,6 +38,7 @@ expect_old_results
 tmux -L "$E2E_SOCKET" kill-server
 
 # The window closes: the terminal goes away under the program.
+next_server hangup
 start_batch
 pid=$(e2e_program_pid)
 tmux -L "$E2E_SOCKET" kill-server
@@ -41,14 +48,15 @@ for _ in $(seq 1 200); do
 done
 if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program outlived its terminal"; exit 1; fi
 expect_old_results
-tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
 
+next_server killed
 start_batch
 kill -KILL "$(e2e_program_pid)"
 status=$(e2e_wait_exit)
 [ "$status" = 137 ] || { echo "FAIL: exit status $status after SIGKILL"; exit 1; }
 [ -n "$(e2e_temporary_files)" ] || { echo "FAIL: a killed run left no temporary file"; exit 1; }
 tmux -L "$E2E_SOCKET" kill-server
+next_server after
 rm -f "$E2E_STATUS"
 e2e_start
 e2e_wait_for "KIRVO"
