@@ -35,7 +35,9 @@ void RemoveTemporariesOnSignal() {
   FailWritesPastTheFileSizeLimit();
   struct sigaction action {};
   action.sa_handler = RemoveAndPassOn;
+  // One at a time: a second signal waits until the first has been handed on.
   sigemptyset(&action.sa_mask);
+  for (int signo : kSignals) sigaddset(&action.sa_mask, signo);
   for (int i = 0; i < kSignalCount; ++i) {
     sigaction(kSignals[i], nullptr, &gPrevious[i]);
     if (i < kFromOutside && gPrevious[i].sa_handler == SIG_IGN) continue;
