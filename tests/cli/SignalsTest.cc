@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,11 +23,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> Temporaries(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path))
-    if (ReadTemporaryName(entry.path().filename().string()))
-      names.push_back(entry.path().filename().string());
+std::vector<std::string> Temporaries(const ScratchDir& directory) {
+  std::vector<std::string> names = directory.Names();
+  std::erase_if(names, [](const std::string& name) { return !ReadTemporaryName(name); });
   return names;
 }
 
@@ -89,9 +86,9 @@ struct HeldRun {
   }
 
   // Until the run's temporary files are there (or ten seconds pass).
-  bool Writing(const std::string& path) const {
+  bool Writing(const ScratchDir& directory) const {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Temporaries(path).empty()) {
+    while (Temporaries(directory).empty()) {
       if (Clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -125,13 +122,13 @@ TEST(CommandSignals, AnEndingSignalLeavesTheOldResultsAndNoTemporaryFile) {
       ScratchDir steps;
       ASSERT_TRUE(run.Start("true", {"run", "pair", "SPANISH", "--jobs", jobs, "--steps",
                                      steps.Path() + "/STEPS.TSV"}));
-      ASSERT_TRUE(run.Writing(steps.Path()));
-      ASSERT_FALSE(Temporaries(run.demo.dir.Path()).empty());
+      ASSERT_TRUE(run.Writing(steps));
+      ASSERT_FALSE(Temporaries(run.demo.dir).empty());
       kill(run.pid, signo);
       const int status = run.Ended();
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo) << status;
-      EXPECT_EQ(Temporaries(run.demo.dir.Path()), std::vector<std::string>{});
-      EXPECT_EQ(Temporaries(steps.Path()), std::vector<std::string>{});
+      EXPECT_EQ(Temporaries(run.demo.dir), std::vector<std::string>{});
+      EXPECT_EQ(Temporaries(steps), std::vector<std::string>{});
       EXPECT_FALSE(steps.Exists("STEPS.TSV"));
       EXPECT_EQ(run.demo.dir.Read("GOOD.OUT"), "old good\r\n");
       EXPECT_EQ(run.demo.dir.Read("BAD.OUT"), "old bad\r\n");
@@ -145,11 +142,11 @@ TEST(CommandSignals, AnEndingSignalLeavesTheOldResultsAndNoTemporaryFile) {
 TEST(CommandSignals, ARunStartedWithHangUpIgnoredGoesOnAfterOne) {
   HeldRun run;
   ASSERT_TRUE(run.Start("trap '' HUP", {"run", "pair", "SPANISH", "--jobs", "1"}));
-  ASSERT_TRUE(run.Writing(run.demo.dir.Path()));
+  ASSERT_TRUE(run.Writing(run.demo.dir));
   kill(run.pid, SIGHUP);
   const int status = run.Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitWrong) << status;
-  EXPECT_EQ(Temporaries(run.demo.dir.Path()), std::vector<std::string>{});
+  EXPECT_EQ(Temporaries(run.demo.dir), std::vector<std::string>{});
   EXPECT_NE(run.demo.dir.Read("GOOD.OUT"), "old good\r\n");
 }
 
@@ -161,25 +158,25 @@ TEST(CommandSignals, TheTemporaryFilesOfAKilledRunGoWithTheNextRun) {
   ScratchDir steps;
   const std::string table = steps.Path() + "/STEPS.TSV";
   ASSERT_TRUE(run.Start("true", {"run", "pair", "SPANISH", "--jobs", "1", "--steps", table}));
-  ASSERT_TRUE(run.Writing(steps.Path()));
+  ASSERT_TRUE(run.Writing(steps));
   kill(run.pid, SIGKILL);
   const int status = run.Ended();
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-  const std::vector<std::string> left = Temporaries(run.demo.dir.Path());
+  const std::vector<std::string> left = Temporaries(run.demo.dir);
   ASSERT_GE(left.size(), 2u);
-  ASSERT_EQ(Temporaries(steps.Path()).size(), 1u);
+  ASSERT_EQ(Temporaries(steps).size(), 1u);
 
   // The later runs are held by nothing.
   run.demo.dir.Write("SPANISH.PAR", DemoCopy().dir.Read("SPANISH.PAR"));
   ASSERT_TRUE(run.Start("true", {"check", "SPANISH"}));
   EXPECT_EQ(run.Ended(), 0);
-  EXPECT_EQ(Temporaries(run.demo.dir.Path()), std::vector<std::string>{});
+  EXPECT_EQ(Temporaries(run.demo.dir), std::vector<std::string>{});
   EXPECT_EQ(run.demo.dir.Read("GOOD.OUT"), "old good\r\n");
-  EXPECT_EQ(Temporaries(steps.Path()).size(), 1u) << "a check writes no steps table";
+  EXPECT_EQ(Temporaries(steps).size(), 1u) << "a check writes no steps table";
   ASSERT_TRUE(run.Start("true", {"run", "pair", "SPANISH", "--steps", table}));
   const int later = run.Ended();
   EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) != kExitError) << later;
-  EXPECT_EQ(Temporaries(steps.Path()), std::vector<std::string>{});
+  EXPECT_EQ(Temporaries(steps), std::vector<std::string>{});
   EXPECT_TRUE(steps.Exists("STEPS.TSV"));
 }
 
@@ -202,7 +199,7 @@ TEST(CommandSignals, AFileSizeLimitIsAWriteErrorOnOneThreadToo) {
   EXPECT_NE(err.find(": File too large. The results of this run were not saved."),
             std::string::npos)
       << err;
-  EXPECT_EQ(Temporaries(run.demo.dir.Path()), std::vector<std::string>{});
+  EXPECT_EQ(Temporaries(run.demo.dir), std::vector<std::string>{});
   EXPECT_EQ(run.demo.dir.Read("GOOD.OUT"), "old good\r\n");
 }
 

@@ -1,6 +1,5 @@
 // Temporary files left by runs that have ended are removed by a later run; those of runs that
 // still live, and every file that is no such temporary, are kept.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/DiskDirectory.h"
 #include "platform/LeftoverTemporaries.h"
@@ -18,17 +18,6 @@ namespace kirvo {
 namespace {
 
 using testing::ScratchDir;
-
-std::set<std::string> Names(const std::string& path) {
-  std::set<std::string> names;
-  DIR* d = opendir(path.c_str());
-  while (dirent* e = readdir(d)) {
-    const std::string n = e->d_name;
-    if (n != "." && n != "..") names.insert(n);
-  }
-  closedir(d);
-  return names;
-}
 
 std::string NameOf(std::string_view target, pid_t pid, uint64_t start) {
   return "." + std::string(target) + "." + std::to_string(pid) + "-" + std::to_string(start) +
@@ -107,7 +96,7 @@ TEST(LeftoverTemporaries, OnlyTheFilesOfEndedRunsAreRemoved) {
 
   std::set<std::string> kept = strangers;
   kept.insert({own, parents, untold});
-  EXPECT_EQ(Names(d.Path()), kept);
+  EXPECT_EQ(d.Names(), std::vector<std::string>(kept.begin(), kept.end()));
   EXPECT_EQ(d.Read("GOOD.OUT"), "results");
 }
 
@@ -131,11 +120,10 @@ TEST(LeftoverTemporaries, CreatingAFileByItsExactNameClearsItsDirectory) {
   FileResult<OutputFile> steps = directory.CreateExactly("steps.tsv");
   ASSERT_TRUE(steps);
   EXPECT_FALSE(d.Exists(dead));
-  ASSERT_EQ(Names(d.Path()).size(), 1u);
-  const std::optional<TemporaryName> writing = ReadTemporaryName(*Names(d.Path()).begin());
-  ASSERT_TRUE(writing);
+  ASSERT_EQ(d.Names().size(), 1u);
+  EXPECT_TRUE(ReadTemporaryName(d.Names()[0])) << "its own, being written";
   EXPECT_EQ(RemoveLeftoverTemporaries(d.Path()), 0);
-  EXPECT_EQ(Names(d.Path()).size(), 1u);
+  EXPECT_EQ(d.Names().size(), 1u);
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,15 +99,6 @@ class TerminalBackendPty : public ::testing::Test {
   termios original_{};
   std::string seen_;
 };
-
-// Every name in the directory, hidden ones too, sorted.
-std::vector<std::string> FileNames(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 Screen Showing(std::string_view text) {
   Screen screen;
@@ -250,7 +239,7 @@ TEST_F(TerminalBackendPty, TerminateSignalEndsWithStatus143AndRestoresTheTermina
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(EndsAsFound());
-  EXPECT_EQ(FileNames(d.Path()), std::vector<std::string>{"GOOD.OUT"});
+  EXPECT_EQ(d.Names(), std::vector<std::string>{"GOOD.OUT"});
   EXPECT_EQ(d.Read("GOOD.OUT"), "old");
 }
 
@@ -274,7 +263,7 @@ TEST_F(TerminalBackendPty, ASavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), std::strerror(EFBIG));
-  EXPECT_EQ(FileNames(d.Path()), std::vector<std::string>{"SPANISH.MAK"});
+  EXPECT_EQ(d.Names(), std::vector<std::string>{"SPANISH.MAK"});
   EXPECT_EQ(d.Read("SPANISH.MAK"), "old rules");
 }
 
