@@ -1,5 +1,6 @@
 // kirvo: with no command, opens the terminal, builds the world and runs the full-screen
-// program in the working directory; with one, runs it without a screen.
+// program in the working directory; with one, runs it without a screen. Either way the
+// temporary files that runs no longer alive left in the directory go first.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "model/World.h"
 #include "platform/Console.h"
 #include "platform/DiskDirectory.h"
+#include "platform/LeftoverTemporaries.h"
 #include "platform/PathKinds.h"
 #include "platform/SharedFilesDirectory.h"
 #include "platform/TemporariesOnSignal.h"
@@ -25,6 +27,7 @@ int FullScreen(const std::string& path) {
     std::fprintf(stderr, "kirvo: %s: no such directory\n", path.c_str());
     return kExitError;
   }
+  RemoveLeftoverTemporaries(path);
   std::string error;
   // Nothing about the terminal is changed before it is known to be usable.
   auto terminal = OpenTerminal(error);
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
       break;
   }
   RemoveTemporariesOnSignal();
+  if (IsDirectory(command.directory)) RemoveLeftoverTemporaries(command.directory);
   const int status = RunCommand(command, stdout, stderr);
   if (std::fflush(stdout) != 0) return kExitError;
   return status;

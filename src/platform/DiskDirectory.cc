@@ -12,7 +12,9 @@
 
 #include "platform/DescriptorWrite.h"
 #include "platform/FileNames.h"
+#include "platform/LeftoverTemporaries.h"
 #include "platform/TemporaryFiles.h"
+#include "platform/TemporaryNames.h"
 
 namespace kirvo {
 
@@ -166,6 +168,9 @@ FileResult<OutputFile> DiskDirectory::Create(std::string_view name) {
 
 FileResult<OutputFile> DiskDirectory::CreateExactly(std::string_view name) {
   if (!IsPlainFileName(name)) return FileError{std::string(name), "not a plain file name"};
+  // A file named on the command line may lie outside the working directory, which the start
+  // of the program cleared of dead runs' temporaries: its own directory is cleared now.
+  RemoveLeftoverTemporaries(path_);
   return CreateAs(std::string(name));
 }
 
@@ -176,7 +181,7 @@ FileResult<OutputFile> DiskDirectory::CreateAs(std::string target) {
   if (replacing && !S_ISREG(st.st_mode))
     return FileError{target, "a directory or other non-file has that name"};
   int err = 0;
-  auto temp = TemporaryFiles::Create(PathOf("." + target + ".XXXXXX"), err);
+  auto temp = TemporaryFiles::Create(PathOf(TemporaryNameTemplate(target)), err);
   // What fails is the file beside the target, which may well exist where this one cannot be
   // made (a read-only directory, /proc).
   if (!temp) return FileError{target, "no temporary file can be made beside it: " + Reason(err)};

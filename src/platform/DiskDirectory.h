@@ -1,7 +1,7 @@
 #pragma once
 // A directory on disk. A file being created is written to a hidden temporary file beside its
-// target (".NAME.XXXXXX"), flushed to disk and renamed over the target on commit; the
-// temporary file is listed in TemporaryFiles for as long as it exists.
+// target (named by TemporaryNames), flushed to disk and renamed over the target on commit;
+// the temporary file is listed in TemporaryFiles for as long as it exists.
 #include <string>
 
 #include "platform/Directory.h"
@@ -22,7 +22,8 @@ class DiskDirectory final : public Directory {
   FileResult<InputFile> Open(std::string_view name) const override;
   FileResult<OutputFile> Create(std::string_view name) override;
   // The same under the name exactly as given, for a file the user names on a command line
-  // (which is no model file, and must be found under that name afterwards).
+  // (which is no model file, and must be found under that name afterwards). Dead runs'
+  // temporaries in this directory are removed first (LeftoverTemporaries).
   FileResult<OutputFile> CreateExactly(std::string_view name);
 
   // Why a name that matches no regular file is still taken (a directory of that name, say),

@@ -1,8 +1,9 @@
 #pragma once
 // Every temporary file the program is writing, so that no way of ending leaves one behind: a
-// return from main removes them through their owners, std::exit through an exit hook, a
-// crash signal through its handler. The list lives in fixed storage and is walked with
-// async-signal-safe calls only.
+// return from main removes them through their owners, std::exit through an exit hook, an
+// ending signal or a crash through its handler (or the terminal's end of the program). The
+// list lives in fixed storage and is walked with async-signal-safe calls only. Only a run
+// killed outright leaves its files, for a later run to remove (LeftoverTemporaries).
 #include <optional>
 #include <string>
 #include <string_view>

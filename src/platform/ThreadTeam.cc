@@ -15,17 +15,27 @@ namespace kirvo {
 class ThreadTeam;
 namespace {
 ThreadTeam* gTeam = nullptr;
+// The parent's team in a forked child: never used again, but still reachable, so that a leak
+// check at the child's exit does not report it.
+ThreadTeam* gParentsTeam = nullptr;
 }  // namespace
 
 class ThreadTeam {
  public:
   // Never destroyed: its threads wait on it while the process ends. A child process made by
-  // fork has none of the threads, only their count (and perhaps a lock one of them held), so
-  // it starts a team of its own.
+  // fork has none of the threads, only their count, so it starts a team of its own. What the
+  // child can count on is that none of them held a lock when it was made: a fork waits until
+  // every thread of the team is started and waiting for work (a thread still starting holds
+  // locks of the allocator and of the C library, which the child would wait for for ever),
+  // and keeps them waiting until it is made. So a task must never fork.
   static ThreadTeam& Shared() {
     static const bool made = [] {
       gTeam = new ThreadTeam;
-      pthread_atfork(nullptr, nullptr, [] { gTeam = new ThreadTeam; });
+      pthread_atfork([] { gTeam->HoldStillForFork(); }, [] { gTeam->GoOnAfterFork(); },
+                     [] {
+                       gParentsTeam = gTeam;
+                       gTeam = new ThreadTeam;
+                     });
       return true;
     }();
     (void)made;
@@ -57,6 +67,7 @@ class ThreadTeam {
     if (started == start) return;
     std::lock_guard lock(mutex_);
     threads_ -= start - started;
+    still_.notify_all();
     if (threads_ > 0) return;
     // Nobody would ever run them.
     std::erase_if(queue_, [first, count](const Item& item) {
@@ -79,8 +90,18 @@ class ThreadTeam {
     if (!StartThread(more - 1)) {
       std::lock_guard lock(mutex_);
       threads_ -= more;
+      still_.notify_all();
     }
   }
+
+  // The mutex stays locked across the fork: no task is handed out and no thread started
+  // before the child exists.
+  void HoldStillForFork() {
+    std::unique_lock lock(mutex_);
+    still_.wait(lock, [this] { return waiting_ == threads_; });
+    lock.release();
+  }
+  void GoOnAfterFork() { mutex_.unlock(); }
 
  private:
   struct Item {
@@ -117,6 +138,7 @@ class ThreadTeam {
       if (!StartThread(0)) {
         std::lock_guard lock(mutex_);
         threads_ -= more - i;
+        still_.notify_all();
         return;
       }
   }
@@ -124,7 +146,9 @@ class ThreadTeam {
   void Serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
+      if (++waiting_ == threads_) still_.notify_all();
       work_.wait(lock, [this] { return !queue_.empty(); });
+      --waiting_;
       Item item = std::move(queue_.front());
       queue_.pop_front();
       ++busy_;
@@ -143,9 +167,11 @@ class ThreadTeam {
 
   std::mutex mutex_;
   std::condition_variable work_;
+  std::condition_variable still_;  // every thread is waiting for work
   std::deque<Item> queue_;
   std::size_t threads_ = 0;  // serving or being started
   std::size_t busy_ = 0;     // running a task
+  std::size_t waiting_ = 0;  // inside the wait for work, holding no lock
   uint64_t serial_ = 0;
 };
 

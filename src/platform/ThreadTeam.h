@@ -7,6 +7,10 @@
 //
 // They take no asynchronous signal (an interrupt, a window's new size): those go to the
 // threads the program started itself, among them the one that waits for the terminal.
+//
+// The program never forks, but its tests do: a fork waits until the team's tasks have ended
+// and its threads are all waiting for work, and the child starts a team of its own. A task
+// must therefore never fork.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>

@@ -87,29 +87,34 @@ TEST(ThreadTeamTest, ThreadsAreKeptFromOneGroupToTheNext) {
 }
 
 // A child process made by fork has none of the parent's threads: its tasks still run (on a
-// team of its own) and its Wait returns.
+// team of its own) and its Wait returns. Each fork comes while the team is still growing, the
+// moment at which a thread being started holds locks of the allocator and the C library.
 TEST(ThreadTeamTest, AForkedChildRunsItsOwnTasks) {
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "ThreadSanitizer starts no thread after a fork of a process with threads";
 #endif
-  {
-    TaskGroup group;
-    group.RunEach(3, [](std::size_t) {});
-  }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    alarm(10);  // a hang fails the test rather than stopping it
-    std::atomic<int> ran{0};
+  for (int round = 0; round < 10; ++round) {
     {
       TaskGroup group;
-      group.RunEach(3, [&ran](std::size_t) { ++ran; });
+      group.RunEach(3, [](std::size_t) {});
     }
-    _exit(ran == 3 ? 0 : 1);
+    PrepareThreads(4 + round);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(10);  // a hang fails the test rather than stopping it
+      std::atomic<int> ran{0};
+      {
+        TaskGroup group;
+        group.RunEach(3, [&ran](std::size_t) { ++ran; });
+      }
+      _exit(ran == 3 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "round " << round << ": " << status;
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // An interrupt or a new window size goes to the program's own threads, never to the team's; a

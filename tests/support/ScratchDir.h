@@ -2,6 +2,7 @@
 // A fresh empty directory for one test, removed with everything in it afterwards.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kirvo::testing {
 
@@ -18,6 +19,8 @@ class ScratchDir {
   // Reads a file directly; empty when it does not exist.
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // Every name in it, hidden ones too, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::string path_;

@@ -8,9 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/FileSizeLimit.h"
+#include "platform/TemporaryFiles.h"
 #include "platform/terminal/TerminalEnvironment.h"
 #include "platform/terminal/TerminalModes.h"
 #include "platform/terminal/TerminalRestore.h"
@@ -86,6 +87,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::OpenOn(int fd, const TerminalO
     close(fd);
     return nullptr;
   }
+  FailWritesPastTheFileSizeLimit();
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   fcntl(fd, F_SETFD, FD_CLOEXEC);
   std::unique_ptr<TerminalBackend> backend(new TerminalBackend(fd, original, options));
@@ -224,8 +226,13 @@ void TerminalBackend::AskPendingQuit() {
 }
 
 [[noreturn]] void TerminalBackend::EndProgram(int signo) {
+  // Ends here, wherever the program was, through steps that are safe anywhere: no exit hook
+  // and no destructor of a static runs, which could wait for a lock another thread holds or
+  // free what one still uses. What they are there for is done first: the terminal restored,
+  // the temporary files removed (the results of the run before stay as they were).
   Restore();
-  std::exit(128 + signo);
+  TemporaryFiles::RemoveAllNow();
+  _exit(128 + signo);
 }
 
 uint64_t TerminalBackend::NowMs() const {

@@ -8,7 +8,10 @@
 // keys for the moment, see SetInterruptsAreKeys, or the quit guard has something to lose and
 // the user chooses to go on, see SetQuitGuard), Ctrl+Z suspends it.
 // Whatever way the program ends (return from main, std::exit, a fatal signal, a crash), the
-// terminal is left as it was found.
+// terminal is left as it was found. The signals that end it (interrupt, terminate, hang-up)
+// are acted on in the loop, which ends the program with status 128 + the signal through steps
+// that are safe wherever it was (EndProgram). From the first backend opened on, a write past
+// the file size limit fails as a write instead of ending the program (FileSizeLimit).
 #include <termios.h>
 
 #include <chrono>

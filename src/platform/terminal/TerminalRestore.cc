@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/PassSignalOn.h"
 #include "platform/TemporaryFiles.h"
 #include "platform/terminal/TerminalModes.h"
 
@@ -51,15 +52,8 @@ extern "C" void RestoreOnCrash(int signo) {
   int savedErrno = errno;
   RestoreTerminalNow();
   TemporaryFiles::RemoveAllNow();
-  // Hand the signal to whoever had it before us (the default action, or a sanitizer's
-  // reporter): it is delivered again as soon as this handler returns.
-  for (int i = 0; i < kCrashSignalCount; ++i) {
-    if (kCrashSignals[i] != signo) continue;
-    struct sigaction previous = gPreviousCrash[i];
-    if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
-    sigaction(signo, &previous, nullptr);
-  }
-  raise(signo);
+  for (int i = 0; i < kCrashSignalCount; ++i)
+    if (kCrashSignals[i] == signo) PassSignalOn(signo, gPreviousCrash[i]);
   errno = savedErrno;
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,10 +17,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Console.h"
+#include "platform/DiskDirectory.h"
 #include "platform/terminal/TerminalBackend.h"
 #include "platform/terminal/TerminalModes.h"
+#include "support/ScratchDir.h"
 
 namespace kirvo {
 
@@ -282,15 +287,48 @@ TEST_F(TerminalBackendPty, AGuardWithNothingToLoseLetsCtrlCEndAtOnce) {
   EXPECT_TRUE(EndsAsFound());
 }
 
+// A save under way when the signal comes: its temporary file goes, the old file stays.
 TEST_F(TerminalBackendPty, TerminateSignalEndsWithStatus143AndRestoresTheTerminal) {
+  testing::ScratchDir d;
+  d.Write("GOOD.OUT", "old");
   EXPECT_EXIT(
       {
         auto backend = Open();
+        DiskDirectory directory(d.Path());
+        FileResult<OutputFile> file = directory.Create("GOOD.OUT");
+        if (!file) std::exit(1);
+        file->Write(std::string(1 << 17, 'x'));  // past the buffer: on disk already
         raise(SIGTERM);
         backend->Sleep(1000);
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(EndsAsFound());
+  EXPECT_EQ(d.Names(), std::vector<std::string>{"GOOD.OUT"});
+  EXPECT_EQ(d.Read("GOOD.OUT"), "old");
+}
+
+// A file size limit ends no session: the save past it fails as a full disk would, naming the
+// file, and leaves neither a temporary file nor the program's end.
+TEST_F(TerminalBackendPty, ASavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  testing::ScratchDir d;
+  d.Write("SPANISH.MAK", "old rules");
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(2);
+        auto backend = Open();
+        DiskDirectory directory(d.Path());
+        const std::optional<FileError> failed =
+            directory.Save("SPANISH.MAK", std::string(1 << 17, 'x'));
+        if (!failed || failed->file != "SPANISH.MAK") std::exit(3);
+        std::fprintf(stderr, "%s\n", failed->reason.c_str());
+        backend.reset();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), std::strerror(EFBIG));
+  EXPECT_EQ(d.Names(), std::vector<std::string>{"SPANISH.MAK"});
+  EXPECT_EQ(d.Read("SPANISH.MAK"), "old rules");
 }
 
 TEST_F(TerminalBackendPty, HangUpEndsTheProgram) {
