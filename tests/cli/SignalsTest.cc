@@ -86,9 +86,11 @@ struct HeldRun {
   }
 
   // Until the run's temporary files are there (or ten seconds pass).
-  bool Writing(const ScratchDir& directory) const {
+  // The steps table is made before the result files: a run may be writing one while the
+  // others are still to come, so a test names how many it waits for.
+  bool Writing(const ScratchDir& directory, std::size_t files = 1) const {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Temporaries(directory).empty()) {
+    while (Temporaries(directory).size() < files) {
       if (Clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -122,8 +124,8 @@ TEST(CommandSignals, AnEndingSignalLeavesTheOldResultsAndNoTemporaryFile) {
       ScratchDir steps;
       ASSERT_TRUE(run.Start("true", {"run", "pair", "SPANISH", "--jobs", jobs, "--steps",
                                      steps.Path() + "/STEPS.TSV"}));
+      ASSERT_TRUE(run.Writing(run.demo.dir));
       ASSERT_TRUE(run.Writing(steps));
-      ASSERT_FALSE(Temporaries(run.demo.dir).empty());
       kill(run.pid, signo);
       const int status = run.Ended();
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo) << status;
@@ -159,6 +161,7 @@ TEST(CommandSignals, TheTemporaryFilesOfAKilledRunGoWithTheNextRun) {
   const std::string table = steps.Path() + "/STEPS.TSV";
   ASSERT_TRUE(run.Start("true", {"run", "pair", "SPANISH", "--jobs", "1", "--steps", table}));
   ASSERT_TRUE(run.Writing(steps));
+  ASSERT_TRUE(run.Writing(run.demo.dir, 2));
   kill(run.pid, SIGKILL);
   const int status = run.Ended();
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
