@@ -83,7 +83,7 @@ void BM_PeerPairBatchJobs(benchmark::State& state) {
     }
     (void)files.Commit();
     right = outcome.right;
-    benchmark::DoNotOptimize(texts.good.data());
+    benchmark::DoNotOptimize(texts[RunFile::kGoodPairs].data());
   }
   if (right != 200000) state.SkipWithError("not every PEER pair was judged right");
   state.counters["pairs_per_second"] = benchmark::Counter(

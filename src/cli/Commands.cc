@@ -14,6 +14,7 @@
 #include "engine/ListBlocks.h"
 #include "engine/ParallelBatch.h"
 #include "engine/RuleTrace.h"
+#include "engine/RunFiles.h"
 #include "model/LoadModel.h"
 #include "model/ModelFiles.h"
 #include "model/ModelMap.h"
@@ -323,7 +324,9 @@ class CommandRun {
     Fail(err_,
          FileError{inputName_, what + (outcome.entries == 0 ? "the list holds no word"
                                                             : "every entry was set aside")},
-         pairs_ ? "GOOD.OUT and BAD.OUT are empty." : "SINGLE.OUT is empty.");
+         pairs_ ? WithRunFileName("", RunFile::kGoodPairs, " and ") +
+                      WithRunFileName("", RunFile::kBadPairs, " are empty.")
+                : WithRunFileName("", RunFile::kSingletonOutput, " is empty."));
     return status;
   }
 

@@ -5,9 +5,11 @@
 #include "engine/Derivation.h"
 #include "engine/InputWords.h"
 #include "engine/PairVerdict.h"
+#include "engine/RunFiles.h"
 #include "platform/Cp437.h"
 #include "platform/Utf8Text.h"
 #include "ui/AnyKey.h"
+#include "ui/Box.h"
 #include "ui/Colours.h"
 #include "ui/MessageBox.h"
 
@@ -35,16 +37,23 @@ void ShowClosingBox(World& world, const std::string& changesLine) {
   console.FullWindow();
   console.SetWindow(1, 20, Screen::kColumns, Screen::kRows);
   console.ClearWindow();
+  // The widths inside the frames.
+  constexpr int kPairInner = 46, kSingletonInner = 49;
   if (world.session.pairMode) {
     console.WriteLine("┌──────────────────────────────────────────────┐"_cp);
     console.WriteLine("│  Pair Batch run completed or interrupted.    │"_cp);
-    console.WriteLine("│  See results in files GOOD.OUT and BAD.OUT.  │"_cp);
+    console.WriteLine(
+        FramedText(WithRunFileName("  See results in files ", RunFile::kGoodPairs, " and ") +
+                       WithRunFileName("", RunFile::kBadPairs, "."),
+                   kPairInner));
     console.WriteLine("│  Press any key to continue.                  │"_cp);
     console.WriteLine("└──────────────────────────────────────────────┘"_cp);
   } else {
     console.WriteLine("┌─────────────────────────────────────────────────┐"_cp);
     console.WriteLine("│  Singleton Batch run completed or interrupted.  │"_cp);
-    console.WriteLine("│  See results in file SINGLE.OUT.                │"_cp);
+    console.WriteLine(
+        FramedText(WithRunFileName("  See results in file ", RunFile::kSingletonOutput, "."),
+                   kSingletonInner));
     console.WriteLine("│  Press any key to continue.                     │"_cp);
     console.WriteLine("└─────────────────────────────────────────────────┘"_cp);
   }
@@ -156,7 +165,7 @@ RunOutcome RunBatchLoop(World& world, Derivation& derivation, InputFile& input, 
 }
 
 std::optional<FileError> SaveVerdictChanges(Directory& directory, const VerdictChanges& changes) {
-  return directory.Save("CHANGES.OUT", changes.FileText());
+  return directory.Save(RunFileName(RunFile::kChanges), changes.FileText());
 }
 
 RunOutcome RunBatch(World& world, InputFile& input, ResultFiles& files) {

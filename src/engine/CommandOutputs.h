@@ -5,20 +5,16 @@
 // ending in .ALF, .MAK, .ORD, .PAR, .SNG or .MAP, in any case, wherever it is) and, in the
 // working directory, none of the files the runs write and not the help file, however the path
 // leads there. The refusal comes before anything is written.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/RunFiles.h"
 #include "platform/FileError.h"
 #include "platform/OutputFile.h"
 #include "platform/WriteTarget.h"
 
 namespace kirvo {
-
-// Every file a run or the Rule Trace writes in the working directory.
-inline constexpr std::array<std::string_view, 6> kRunFileNames = {
-    "GOOD.OUT", "BAD.OUT", "SINGLE.OUT", "TRACE.RAW", "TRACE.RUL", "CHANGES.OUT"};
 
 // Why the target may not be written, naming the path as given; empty when it may.
 std::optional<FileError> RefusedOutput(const WriteTarget& target, std::string_view helpFile);

@@ -1,22 +1,23 @@
 #include "engine/MemoryResultFiles.h"
 
+#include <algorithm>
+
 namespace kirvo {
 
 namespace {
 
 class AppendSink : public OutputSink {
  public:
-  AppendSink(ResultTexts* const& texts, std::string ResultTexts::*text)
-      : texts_(texts), text_(text) {}
+  AppendSink(ResultTexts* const& texts, RunFile file) : texts_(texts), file_(file) {}
   std::optional<FileError> Write(std::string_view bytes) override {
-    (texts_->*text_).append(bytes);
+    (*texts_)[file_].append(bytes);
     return std::nullopt;
   }
   std::optional<FileError> Commit() override { return std::nullopt; }
 
  private:
   ResultTexts* const& texts_;
-  std::string ResultTexts::*text_;
+  RunFile file_;
 };
 
 }  // namespace
@@ -26,13 +27,11 @@ FileResult<InputFile> ResultTextsDirectory::Open(std::string_view name) const {
 }
 
 FileResult<OutputFile> ResultTextsDirectory::Create(std::string_view name) {
-  std::string ResultTexts::*text = name == "TRACE.RAW"    ? &ResultTexts::trace
-                                   : name == "GOOD.OUT"   ? &ResultTexts::good
-                                   : name == "BAD.OUT"    ? &ResultTexts::bad
-                                   : name == "SINGLE.OUT" ? &ResultTexts::single
-                                                          : nullptr;
-  if (text == nullptr) return FileError{std::string(name), "is no file of a run's results"};
-  return OutputFile(std::string(name), std::make_unique<AppendSink>(texts_, text));
+  const auto file = std::find_if(kBatchResultFiles.begin(), kBatchResultFiles.end(),
+                                 [name](RunFile f) { return RunFileName(f) == name; });
+  if (file == kBatchResultFiles.end())
+    return FileError{std::string(name), "is no file of a run's results"};
+  return OutputFile(std::string(name), std::make_unique<AppendSink>(texts_, *file));
 }
 
 }  // namespace kirvo

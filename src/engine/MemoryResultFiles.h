@@ -2,24 +2,26 @@
 // The result files of part of a run, written into strings instead of files: ResultFiles over
 // a directory that keeps each file it creates in memory, so that what a worker writes for a
 // chunk of the list has exactly the bytes the run's own files would have received.
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/RunFiles.h"
 #include "platform/Directory.h"
 
 namespace kirvo {
 
+// What each of kBatchResultFiles received.
 struct ResultTexts {
-  std::string trace, good, bad, single;
+  std::array<std::string, kBatchResultFiles.size()> texts;
+  std::string& operator[](RunFile file) { return texts[RunFileIndex(file)]; }
+  const std::string& operator[](RunFile file) const { return texts[RunFileIndex(file)]; }
   void Clear() {
-    trace.clear();
-    good.clear();
-    bad.clear();
-    single.clear();
+    for (std::string& text : texts) text.clear();
   }
 };
 
-// Creates TRACE.RAW, GOOD.OUT, BAD.OUT and SINGLE.OUT as appends to the texts; nothing else.
+// Creates the files of kBatchResultFiles as appends to the texts; nothing else.
 // The texts can be changed between writes, so that one set of files (with its buffers, made
 // once) writes the results of one part of a run after another.
 class ResultTextsDirectory : public Directory {

@@ -10,6 +10,7 @@
 
 #include "engine/ListBlocks.h"
 #include "engine/MemoryResultFiles.h"
+#include "engine/RunFiles.h"
 #include "platform/SpaceBarBackend.h"
 #include "platform/ThreadTeam.h"
 
@@ -143,20 +144,15 @@ class ChunkWriter {
   // the run.
   bool Write(const Chunk& chunk) {
     for (const std::string& line : chunk.cautions) world_.messageLines->Line(line);
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"TRACE.RAW", &chunk.texts.trace},
-        {"GOOD.OUT", &chunk.texts.good},
-        {"BAD.OUT", &chunk.texts.bad},
-        {"SINGLE.OUT", &chunk.texts.single},
-    };
-    for (const auto& [name, text] : texts)
-      if (OutputFile* file = files_.File(name); file != nullptr) file->WriteGathered(*text);
+    for (RunFile f : kBatchResultFiles)
+      if (OutputFile* file = files_.File(f); file != nullptr) file->WriteGathered(chunk.texts[f]);
     if (how_.sideFile != nullptr) how_.sideFile->WriteGathered(chunk.side);
     outcome.right += chunk.right;
     outcome.wrong += chunk.verdicts.size() - chunk.right;
     derived += chunk.derived;
     if (changes_ != nullptr)
-      changes_->JudgedLines(chunk.texts.good, chunk.texts.bad, chunk.verdicts, chunk.wrongForms);
+      changes_->JudgedLines(chunk.texts[RunFile::kGoodPairs], chunk.texts[RunFile::kBadPairs],
+                            chunk.verdicts, chunk.wrongForms);
     if (how_.progress) how_.progress(chunk.block.entriesBefore + chunk.block.entries);
     return !files_.FirstError();
   }

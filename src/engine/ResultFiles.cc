@@ -25,28 +25,18 @@ std::size_t Decimal(uint64_t n, char (&out)[24]) {
 }  // namespace
 
 std::optional<FileError> ResultFiles::Create(Directory& directory, RunKind kind) {
-  struct Wanted {
-    std::optional<OutputFile>& file;
-    std::string_view name;
-    bool wanted;
-  };
-  const Wanted files[] = {
-      {trace_, "TRACE.RAW", true},
-      {good_, "GOOD.OUT", kind == RunKind::kPairBatch},
-      {bad_, "BAD.OUT", kind == RunKind::kPairBatch},
-      {single_, "SINGLE.OUT", kind == RunKind::kSingletonBatch},
-  };
-  for (const Wanted& w : files) {
-    if (!w.wanted) continue;
-    FileResult<OutputFile> created = directory.Create(w.name);
+  for (RunFile file : kBatchResultFiles) {
+    const bool wanted = file == RunFile::kTraceRaw ||
+                        (kind == RunKind::kPairBatch &&
+                         (file == RunFile::kGoodPairs || file == RunFile::kBadPairs)) ||
+                        (kind == RunKind::kSingletonBatch && file == RunFile::kSingletonOutput);
+    if (!wanted) continue;
+    FileResult<OutputFile> created = directory.Create(RunFileName(file));
     if (!created) {
-      trace_.reset();
-      good_.reset();
-      bad_.reset();
-      single_.reset();
+      for (std::optional<OutputFile>& f : files_) f.reset();
       return created.Error();
     }
-    w.file = std::move(*created);
+    Slot(file) = std::move(*created);
   }
   return std::nullopt;
 }
@@ -63,22 +53,23 @@ std::string ResultFiles::WordText(std::string_view cp437) const {
 }
 
 void ResultFiles::ResultLine(std::string_view line) {
-  if (!single_) return;
+  std::optional<OutputFile>& single = Slot(RunFile::kSingletonOutput);
+  if (!single) return;
   if (!utf8_) {
-    single_->Write(line);
+    single->Write(line);
   } else if (map_ == nullptr) {
-    single_->Write(Cp437TextToUtf8(line));
+    single->Write(Cp437TextToUtf8(line));
   } else {
     // The letters of a derivation line stand from column 31 to the first blank after them;
     // the label before them and the deviation after them are no letters of a word.
     constexpr std::size_t kLetterColumn = 30;
     const std::size_t start = std::min(line.size(), kLetterColumn);
     const std::size_t end = std::min(line.size(), line.find(' ', start));
-    single_->Write(Cp437TextToUtf8(line.substr(0, start)));
-    single_->Write(map_->LettersToUtf8(line.substr(start, end - start)));
-    single_->Write(Cp437TextToUtf8(line.substr(end)));
+    single->Write(Cp437TextToUtf8(line.substr(0, start)));
+    single->Write(map_->LettersToUtf8(line.substr(start, end - start)));
+    single->Write(Cp437TextToUtf8(line.substr(end)));
   }
-  single_->Write(kLineEnd);
+  single->Write(kLineEnd);
 }
 
 void ResultFiles::SetWordNumber(uint64_t number) {
@@ -86,14 +77,15 @@ void ResultFiles::SetWordNumber(uint64_t number) {
 }
 
 void ResultFiles::TraceEntry(int, uint32_t ruleNumber) {
-  if (!trace_) return;
+  std::optional<OutputFile>& trace = Slot(RunFile::kTraceRaw);
+  if (!trace) return;
   char rule[24];
-  trace_->Write({wordNumber_, wordNumberSize_});
-  trace_->Write({rule, Decimal(ruleNumber, rule)});
+  trace->Write({wordNumber_, wordNumberSize_});
+  trace->Write({rule, Decimal(ruleNumber, rule)});
 }
 
 void ResultFiles::PairLine(bool okay, std::string_view etymon, std::string_view reflex) {
-  std::optional<OutputFile>& file = okay ? good_ : bad_;
+  std::optional<OutputFile>& file = Slot(okay ? RunFile::kGoodPairs : RunFile::kBadPairs);
   if (!file) return;
   if (utf8_) {
     file->Write(WordText(etymon));
@@ -108,14 +100,14 @@ void ResultFiles::PairLine(bool okay, std::string_view etymon, std::string_view 
 }
 
 std::optional<FileError> ResultFiles::FirstError() const {
-  for (const std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_})
-    if (*f && (*f)->Error()) return (*f)->Error();
+  for (const std::optional<OutputFile>& f : files_)
+    if (f && f->Error()) return f->Error();
   return std::nullopt;
 }
 
 void ResultFiles::Flush() {
-  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_})
-    if (*f) (*f)->Flush();
+  for (std::optional<OutputFile>& f : files_)
+    if (f) f->Flush();
 }
 
 namespace {
@@ -146,15 +138,15 @@ std::optional<FileError> SideBySide(const std::vector<OutputFile*>& files, Step 
 std::optional<FileError> ResultFiles::Commit() {
   std::optional<FileError> error = FirstError();
   std::vector<OutputFile*> files;
-  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_})
-    if (*f) files.push_back(&**f);
+  for (std::optional<OutputFile>& f : files_)
+    if (f) files.push_back(&*f);
   // Every file is made durable before any is put in place, so that a failure to write leaves
   // all the old results. Putting a file in place frees the old one, which takes as long as
   // writing it: that too is done side by side.
   if (!error) error = SideBySide(files, [](OutputFile& file) { return file.Sync(); });
   if (!error) error = SideBySide(files, [](OutputFile& file) { return file.Commit(); });
   // Files never committed are removed, and their targets stay as they were.
-  for (std::optional<OutputFile>* f : {&trace_, &good_, &bad_, &single_}) f->reset();
+  for (std::optional<OutputFile>& f : files_) f.reset();
   return error;
 }
 

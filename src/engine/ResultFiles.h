@@ -3,11 +3,13 @@
 // SINGLE.OUT in a Singleton Batch run. Each is written beside its target and put in its place
 // only when the run has ended with every file written whole, so a run that fails half-way
 // leaves the results of the run before it as they were, all of them together.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "engine/DerivationSink.h"
+#include "engine/RunFiles.h"
 #include "model/CharacterMap.h"
 #include "platform/Directory.h"
 
@@ -42,14 +44,12 @@ class ResultFiles : public DerivationSink {
   // GOOD.OUT or BAD.OUT: "etymon > reflex".
   void PairLine(bool okay, std::string_view etymon, std::string_view reflex);
 
-  // The run's file of this name (TRACE.RAW, GOOD.OUT, BAD.OUT, SINGLE.OUT), if it writes
-  // one: for lines formatted elsewhere and appended as they are.
-  OutputFile* File(std::string_view name) {
-    std::optional<OutputFile>& file = name == "TRACE.RAW"  ? trace_
-                                      : name == "GOOD.OUT" ? good_
-                                      : name == "BAD.OUT"  ? bad_
-                                                           : single_;
-    return file ? &*file : nullptr;
+  // The run's file (one of kBatchResultFiles), if it writes one: for lines formatted
+  // elsewhere and appended as they are.
+  OutputFile* File(RunFile file) {
+    if (RunFileIndex(file) >= files_.size()) return nullptr;
+    std::optional<OutputFile>& f = Slot(file);
+    return f ? &*f : nullptr;
   }
 
   // What the files buffer goes to their sinks now.
@@ -62,7 +62,10 @@ class ResultFiles : public DerivationSink {
   std::optional<FileError> Commit();
 
  private:
-  std::optional<OutputFile> trace_, good_, bad_, single_;
+  std::optional<OutputFile>& Slot(RunFile file) { return files_[RunFileIndex(file)]; }
+
+  // Indexed by RunFile, in the order the files are created and committed.
+  std::array<std::optional<OutputFile>, kBatchResultFiles.size()> files_;
   // The word number as TRACE.RAW writes it, blank included: made once for all of the word's
   // entries.
   char wordNumber_[24] = {'0', ' '};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/InputWords.h"
+#include "engine/RunFiles.h"
 #include "engine/TraceRaw.h"
 #include "engine/TraceReport.h"
 #include "model/ModelFiles.h"
@@ -90,7 +91,7 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
   LoadedModel& model = world.model;
   constexpr std::string_view kNotMade = "The Rule Trace was not made.";
   const bool pairs = lastBatch == RunKind::kPairBatch;
-  FileResult<InputFile> raw = directory.Open("TRACE.RAW");
+  FileResult<InputFile> raw = directory.Open(RunFileName(RunFile::kTraceRaw));
   if (!raw) return RuleTraceFailure{raw.Error(), kNotMade};
   const std::string inputName =
       ModelFileName(world.catalogue, pairs ? ModelFile::kPairs : ModelFile::kSingletons);
@@ -98,7 +99,7 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
     return RuleTraceFailure{FileError{inputName, "not found"}, kNotMade, true};
   FileResult<InputFile> input = directory.Open(inputName);
   if (!input) return RuleTraceFailure{input.Error(), kNotMade};
-  FileResult<OutputFile> report = directory.Create("TRACE.RUL");
+  FileResult<OutputFile> report = directory.Create(RunFileName(RunFile::kTraceReport));
   if (!report) return RuleTraceFailure{report.Error(), kNotMade};
   view.Begin();
 
@@ -135,7 +136,8 @@ std::optional<RuleTraceFailure> MakeRuleTrace(World& world, RunKind lastBatch,
   }
   input->Close();
 
-  view.Progress("Writing results to file \"TRACE.RUL\".", {}, {});
+  view.Progress(WithRunFileName("Writing results to file \"", RunFile::kTraceReport, "\"."), {},
+                {});
   const std::string text = TraceReportText(rules, entries, etymons);
   report->Write(utf8 && map == nullptr ? Cp437TextToUtf8(text) : text);
   if (std::optional<FileError> failed = report->Commit())
@@ -165,7 +167,7 @@ void RuleTrace(World& world, RunKind lastBatch) {
   console.GotoXY(4, 4);
   console.Write("Done!  After you exit KIRVO,");
   console.GotoXY(4, 5);
-  console.Write("see results in file \"TRACE.RUL\".");
+  console.Write(WithRunFileName("see results in file \"", RunFile::kTraceReport, "\"."));
   console.GotoXY(4, 6);
   console.Write("Now press any key to continue.");
   WaitForAnyKey(world);

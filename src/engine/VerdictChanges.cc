@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/RunFiles.h"
+
 namespace kirvo {
 
 namespace {
@@ -97,8 +99,8 @@ void VerdictChanges::ReadPrevious(std::string good, std::string bad) {
 }
 
 void VerdictChanges::ReadPrevious(const Directory& directory) {
-  FileResult<InputFile> good = directory.Open("GOOD.OUT");
-  FileResult<InputFile> bad = directory.Open("BAD.OUT");
+  FileResult<InputFile> good = directory.Open(RunFileName(RunFile::kGoodPairs));
+  FileResult<InputFile> bad = directory.Open(RunFileName(RunFile::kBadPairs));
   if (!good && !bad) return;
   previous_ = true;
   good_ = Lines{};
@@ -201,14 +203,16 @@ ChangesBasis VerdictChanges::Basis() const {
 std::string VerdictChanges::SummaryLine() const {
   switch (Basis()) {
     case ChangesBasis::kFirstRun:
-      return "No run before this one to compare with; see CHANGES.OUT next time.";
+      return WithRunFileName("No run before this one to compare with; see ", RunFile::kChanges,
+                             " next time.");
     case ChangesBasis::kPairsChanged:
       return "The pairs are not those of the last run: no changes to compare.";
     case ChangesBasis::kCompared:
       break;
   }
   return Count(nowRight_, "pair now right, ", "pairs now right, ") +
-         Count(nowWrong_, "now wrong", "now wrong") + " since the last run; see CHANGES.OUT";
+         WithRunFileName(Count(nowWrong_, "now wrong", "now wrong") + " since the last run; see ",
+                         RunFile::kChanges, "");
 }
 
 std::string VerdictChanges::FileText() const {

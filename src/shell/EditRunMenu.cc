@@ -10,6 +10,7 @@
 #include "editors/order/EditOrder.h"
 #include "engine/OutputOptions.h"
 #include "engine/RuleTrace.h"
+#include "engine/RunFiles.h"
 #include "engine/RunModel.h"
 #include "model/ModelFiles.h"
 #include "platform/Cp437.h"
@@ -63,10 +64,10 @@ constexpr int kStatusColumn = 41;
 constexpr int kNeedsColumn = 50;
 constexpr int kStatusWidth = 23;  // up to the right frame
 constexpr int kHelpTopicOffset = 2;
-constexpr std::string_view kTraceFile = "TRACE.RAW";
-constexpr std::string_view kGoodPairsFile = "GOOD.OUT";
-constexpr std::string_view kBadPairsFile = "BAD.OUT";
-constexpr std::string_view kSingletonOutputFile = "SINGLE.OUT";
+constexpr std::string_view kTraceFile = RunFileName(RunFile::kTraceRaw);
+constexpr std::string_view kGoodPairsFile = RunFileName(RunFile::kGoodPairs);
+constexpr std::string_view kBadPairsFile = RunFileName(RunFile::kBadPairs);
+constexpr std::string_view kSingletonOutputFile = RunFileName(RunFile::kSingletonOutput);
 
 // What to do after a key: read the next one over the redrawn items, redraw the whole menu
 // with the same current item, or start over (current item and TRACE.RAW looked up afresh).
@@ -185,7 +186,7 @@ ItemStatus StatusOf(const Menu& m, int item) {
     case kSingletonBatch:
       return RunStatus(e, false, true);
     case kRuleTrace:
-      return m.tracePresent ? ItemStatus{"Okay", {}} : ItemStatus{"Needs", "TRACE.RAW"};
+      return m.tracePresent ? ItemStatus{"Okay", {}} : ItemStatus{"Needs", std::string(kTraceFile)};
     case kPairInput:
       return ExistsStatus(FileExists(world, InputFileName(world, true)));
     case kGoodPairs:

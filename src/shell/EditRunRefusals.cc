@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/RunFiles.h"
 #include "platform/Cp437.h"
 #include "ui/AnyKey.h"
 #include "ui/Box.h"
@@ -108,19 +109,22 @@ PcKey ShowViewRefusal(World& world, ViewedFile file) {
       con.WriteLine("│  Exit Kirvo and create this file.          │"_cp);
       break;
     case ViewedFile::kGoodPairs:
-      con.WriteLine("│  File GOOD.OUT doesn't exist.              │"_cp);
+    case ViewedFile::kBadPairs: {
+      const RunFile missing =
+          file == ViewedFile::kGoodPairs ? RunFile::kGoodPairs : RunFile::kBadPairs;
+      WriteLineOfGlyphs(con,
+                        FramedText(WithRunFileName("  File ", missing, " doesn't exist."), kInner));
       con.WriteLine("│  Run Pair batch to create this file.       │"_cp);
       break;
-    case ViewedFile::kBadPairs:
-      con.WriteLine("│  File BAD.OUT doesn't exist.               │"_cp);
-      con.WriteLine("│  Run Pair batch to create this file.       │"_cp);
-      break;
+    }
     case ViewedFile::kSingletonInput:
       WriteLineOfGlyphs(con, FramedText("  " + name + ".SNG doesn't exist.", kInner));
       con.WriteLine("│  Exit Kirvo and create this file.          │"_cp);
       break;
     case ViewedFile::kSingletonOutput:
-      con.WriteLine("│  The file SINGLE.OUT doesn't exist.        │"_cp);
+      WriteLineOfGlyphs(con, FramedText(WithRunFileName("  The file ", RunFile::kSingletonOutput,
+                                                        " doesn't exist."),
+                                        kInner));
       con.WriteLine("│  Run Singleton Batch to create it.         │"_cp);
       break;
   }
