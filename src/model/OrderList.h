@@ -1,10 +1,10 @@
 #pragma once
-// The order lists, and the one walk of PhonologicalList and PersistentList together. A phonological
-// node is persistent when its rule is the rule of the next not yet paired PersistentList node, and
-// that node is then paired with it; so a rule listed twice takes its mark on the first
-// listing the walk reaches while the mark is next. The order reader, the order writer, the
-// order editor and the model's own operations all see the marks through this walk, so that
-// they can never pair the lists differently.
+// The order lists, and the one walk of PhonologicalList and PersistentList together: a
+// phonological node is persistent when its rule is the rule of the next not yet paired
+// PersistentList node, and that node is then paired with it. So a rule listed twice takes
+// its mark on the first listing the walk reaches while that mark is next. The model's mark
+// operations, the order writer and the order editor's rows all see the marks through this
+// walk, so that they can never pair the lists differently.
 //
 // The walk holds pointers into the lists: it is valid until the next change of either.
 #include <cstddef>
@@ -48,11 +48,6 @@ class PersistentPairing {
       if (Pairs()) next_ = next_->next;
       node_ = node_->next;
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     bool operator==(const Iterator& other) const { return node_ == other.node_; }
 
