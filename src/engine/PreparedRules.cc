@@ -107,7 +107,10 @@ void PreparedRules::Prepare(const LoadedModel& model, const Alphabet& alphabet) 
     reflexOrtho_.push_back(Add(n->rule));
 
   // The first persistent rule is in force from the start; each later one comes into force
-  // when the phonological section reaches its own place.
+  // when the phonological section reaches its own place. This is the derivation's frontier,
+  // not the pairing walk of the model (PhonologicalPairing): the frontier starts on the first
+  // mark and looks for the rule of the mark after it, from the second row on, so with a rule
+  // listed twice it may move on at a row the pairing leaves unmarked.
   int inForce = persistent_.empty() ? 0 : 1;
   bool first = true;
   for (const OrderNode* n = model.PhonologicalList.head; n; n = n->next) {

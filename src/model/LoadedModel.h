@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/OrderList.h"
 #include "model/UnsavedChanges.h"
 #include "platform/Arena.h"
 #include "platform/BoundedString.h"
@@ -39,17 +40,6 @@ struct RuleRecord {
   const RuleRecord* prev = nullptr;
   // Run state, not part of the model: set by the derivation when the rule changed a word.
   mutable bool affected = false;
-};
-
-struct OrderNode {
-  const RuleRecord* rule;
-  const OrderNode* next;
-};
-
-struct OrderList {
-  const OrderNode* head = nullptr;
-  const OrderNode* tail = nullptr;
-  bool empty() const { return head == nullptr; }
 };
 
 // A feature that a rule used and the alphabet no longer has: MARK stands in its place until
@@ -116,9 +106,9 @@ class LoadedModel {
   const std::size_t& RuleCount = ruleCount_;
   const OrderList& EtymonOrthoList = etymonOrtho_;
   const OrderList& PhonologicalList = phonological_;
-  // The PHONOLOGICAL rows that carry the persistent mark, in their order. Walking both lists
-  // together, a phonological node is persistent when its rule is the rule of the next not
-  // yet paired node here; the operations on PhonologicalList keep the two in step.
+  // The PHONOLOGICAL rows that carry the persistent mark, in their order. Which row carries
+  // which mark is the walk of PhonologicalPairing below; the operations on PhonologicalList
+  // keep the two in step.
   const OrderList& PersistentList = persistent_;
   const OrderList& ReflexOrthoList = reflexOrtho_;
   // Bumped by every change of rules or order.
@@ -134,6 +124,9 @@ class LoadedModel {
   const FeatureNameList* const& RuleFeatureNames = ruleFeatureNames_;
   // While the rule-line editor has a rule open: that rule and its tables (model/LineTables).
   RuleBeingEdited* const& RuleInEditor = ruleBeingEdited_;
+
+  // PhonologicalList node by node, each with its persistent mark (model/OrderList.h).
+  PersistentPairing PhonologicalPairing() const { return {phonological_, persistent_}; }
 
   // ---- Lifecycle
 

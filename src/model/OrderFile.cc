@@ -157,15 +157,13 @@ std::string OrderText(const LoadedModel& model) {
   WriteSection(out, "ORTHOGRAPHIC", model.EtymonOrthoList);
   out += "PHONOLOGICAL";
   out += kLineEnd;
-  const OrderNode* persistent = model.PersistentList.head;
-  for (const OrderNode* n = model.PhonologicalList.head; n != nullptr; n = n->next) {
-    if (persistent != nullptr && persistent->rule == n->rule) {
+  for (const PairedOrderNode paired : model.PhonologicalPairing()) {
+    if (paired.persistent()) {
       out += "    PERSISTENT";
       out += kLineEnd;
-      persistent = persistent->next;
     }
     out += "  ";
-    out += Lower(n->rule->name.view());
+    out += Lower(paired.node->rule->name.view());
     out += kLineEnd;
   }
   WriteSection(out, "ORTHOGRAPHIC", model.ReflexOrthoList);

@@ -113,18 +113,13 @@ bool LoadedModel::MoveOrderDown(const OrderList& list, const OrderNode* node) {
 
 LoadedModel::Pairing LoadedModel::PairingAt(const OrderNode* phonological) const {
   Pairing at;
-  const OrderNode* next = persistent_.head;
-  for (const OrderNode* n = phonological_.head; n != nullptr; n = n->next) {
-    const bool paired = next != nullptr && next->rule == n->rule;
-    if (n == phonological) {
+  for (const PairedOrderNode paired : PhonologicalPairing()) {
+    if (paired.node == phonological) {
       at.found = true;
-      at.mark = paired ? next : nullptr;
+      at.mark = paired.mark;
       return at;
     }
-    if (paired) {
-      at.before = next;
-      next = next->next;
-    }
+    if (paired.persistent()) at.before = paired.mark;
   }
   return at;
 }

@@ -107,6 +107,25 @@ TEST_F(DerivationTest, PersistentRulesComeIntoForceAtTheirPlaceExceptTheFirst) {
   }
 }
 
+// The frontier looks for the rule of the mark after it in every row from the second on, so an
+// earlier, unmarked listing of a later persistent rule brings it into force there already.
+TEST_F(DerivationTest, APersistentRuleListedTwiceComesIntoForceAtItsFirstListing) {
+  const RuleRecord* a = Appends("A_ADD", 'a');
+  const RuleRecord* p1 = Appends("P1_ADD", 'e');
+  const RuleRecord* p2 = Appends("P2_ADD", 'o');
+  Phonological(a);
+  Phonological(p2);
+  Phonological(p1, true);
+  Phonological(p2, true);
+  w.session.showPersistent = true;
+  derivation.Derive("p", 1);
+  const std::vector<std::string> steps = Steps();
+  ASSERT_GE(steps.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 5),
+            (std::vector<std::string>{"  A_ADD|pa", "P-P1_ADD|pae", "  P2_ADD|paeo",
+                                      "P-P1_ADD|paeoe", "P-P2_ADD|paeoeo"}));
+}
+
 TEST_F(DerivationTest, OrthographicRulesAreShownOnlyOnRequestAndNeverTraced) {
   const RuleRecord* ortho = AddRule("VOICE", {If('A', Const(Minus(kSyllabic, Rel(0))))},
                                     {Then(1, Const(Plus(kVoice, Rel(0))))});

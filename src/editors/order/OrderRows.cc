@@ -12,6 +12,12 @@ void AddSection(std::vector<OrderRow>& rows, OrderSection section, const OrderLi
     rows.push_back(OrderRow{section, n, false});
 }
 
+void AddPhonological(std::vector<OrderRow>& rows, const LoadedModel& model) {
+  rows.push_back(OrderRow{OrderSection::kPhonological, nullptr, false});
+  for (const PairedOrderNode paired : model.PhonologicalPairing())
+    rows.push_back(OrderRow{OrderSection::kPhonological, paired.node, paired.persistent()});
+}
+
 // The page moves as little as it takes to show the highlighted row.
 OrderCursor OnPage(OrderCursor cursor, std::size_t pageLines) {
   const std::size_t lines = std::max<std::size_t>(pageLines, 1);
@@ -25,17 +31,8 @@ OrderCursor OnPage(OrderCursor cursor, std::size_t pageLines) {
 std::vector<OrderRow> OrderRows(const LoadedModel& model) {
   std::vector<OrderRow> rows;
   AddSection(rows, OrderSection::kOldOrthographic, model.EtymonOrthoList);
-  AddSection(rows, OrderSection::kPhonological, model.PhonologicalList);
+  AddPhonological(rows, model);
   AddSection(rows, OrderSection::kNewOrthographic, model.ReflexOrthoList);
-  // The pairing walk once over the rows, as the order writer does it.
-  const OrderNode* mark = model.PersistentList.head;
-  for (OrderRow& r : rows) {
-    if (r.section != OrderSection::kPhonological || r.node == nullptr || mark == nullptr) continue;
-    if (mark->rule == r.node->rule) {
-      r.persistent = true;
-      mark = mark->next;
-    }
-  }
   return rows;
 }
 
